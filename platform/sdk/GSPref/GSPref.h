@@ -1,0 +1,25 @@
+// The host's preference store: values under a key of a root of one domain.
+#pragma once
+
+#include "GS/Types.h"
+
+namespace GSPref {
+
+class IRoot {
+public:
+    explicit IRoot(Int32 domain) : domain(domain) {}
+
+    // A value that is missing gives the default. The last argument keeps the host's signature.
+    GSErrCode ReadInt(const char* key, const char* name, Int32* value, Int32 defaultValue, Int32 flags) const;
+    GSErrCode ReadBool(const char* key, const char* name, bool* value, bool defaultValue, Int32 flags) const;
+    GSErrCode WriteInt(const char* key, const char* name, Int32 value);
+    GSErrCode WriteBool(const char* key, const char* name, bool value);
+
+private:
+    Int32 domain;
+};
+
+IRoot* OpenRootKey(Int32 domain);
+void CloseRootKey(IRoot* root);
+
+} // namespace GSPref

@@ -1,0 +1,166 @@
+#include "IO/File.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "IO/IOErrors.h"
+
+namespace IO {
+
+namespace {
+
+GSErrCode ErrorOf(int error, GSErrCode fallback) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return FileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return AccessDenied;
+    default:
+        return fallback;
+    }
+}
+
+} // namespace
+
+File::File(const Location& location, OnNotFound onNotFound) : location(location) {
+    const auto& path = location.ToNativePath();
+    if (path.empty()) {
+        status = BadLocation;
+        return;
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            status = AccessDenied;
+        return;
+    }
+    if (onNotFound != Create) {
+        status = ErrorOf(errno, FileNotFound);
+        return;
+    }
+    const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (created < 0) {
+        status = ErrorOf(errno, AccessDenied);
+        return;
+    }
+    ::close(created);
+}
+
+File::~File() {
+    if (IsOpen())
+        Close();
+}
+
+GSErrCode File::Open(OpenMode openMode, AccessDeniedTreatment) {
+    if (status != NoError)
+        return status;
+    if (IsOpen())
+        return NoError;
+    const int flags = openMode == WriteEmptyMode ? (O_WRONLY | O_TRUNC) : O_RDONLY;
+    for (;;) {
+        descriptor = ::open(location.ToNativePath().c_str(), flags | O_CLOEXEC);
+        if (descriptor >= 0 || errno != EINTR)
+            break;
+    }
+    if (descriptor < 0) {
+        status = ErrorOf(errno, AccessDenied);
+        return status;
+    }
+    mode = openMode;
+    if (mode == WriteEmptyMode)
+        buffer = std::make_unique<char[]>(BufferSize);
+    return NoError;
+}
+
+GSErrCode File::WriteThrough(const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            status = WriteFailed;
+            return status;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return NoError;
+}
+
+GSErrCode File::WriteBin(const char* data, USize size) {
+    if (status != NoError)
+        return status;
+    if (!IsOpen() || mode != WriteEmptyMode) {
+        status = FileNotOpen;
+        return status;
+    }
+    if (buffered + size > BufferSize) {
+        if (Flush() != NoError)
+            return status;
+        if (size >= BufferSize)
+            return WriteThrough(data, size);
+    }
+    std::memcpy(buffer.get() + buffered, data, size);
+    buffered += size;
+    return NoError;
+}
+
+GSErrCode File::Flush() {
+    if (status != NoError || buffered == 0)
+        return status;
+    const std::size_t pending = buffered;
+    buffered = 0;
+    return WriteThrough(buffer.get(), pending);
+}
+
+GSErrCode File::Close() {
+    if (!IsOpen())
+        return status;
+    Flush();
+    if (::close(descriptor) != 0 && status == NoError)
+        status = CloseFailed;
+    descriptor = -1;
+    buffer.reset();
+    return status;
+}
+
+GSErrCode File::ReadBin(char* data, USize size, USize* read) {
+    if (read != nullptr)
+        *read = 0;
+    if (status != NoError)
+        return status;
+    if (!IsOpen() || mode != ReadMode)
+        return FileNotOpen;
+    std::size_t total = 0;
+    while (total < size) {
+        const ssize_t got = ::read(descriptor, data + total, size - total);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return ReadFailed;
+        }
+        if (got == 0)
+            break;
+        total += static_cast<std::size_t>(got);
+    }
+    if (read != nullptr)
+        *read = static_cast<USize>(total);
+    return NoError;
+}
+
+GSErrCode File::GetDataLength(UInt64* length) const {
+    struct stat info {};
+    if (length == nullptr || ::stat(location.ToNativePath().c_str(), &info) != 0)
+        return FileNotFound;
+    *length = static_cast<UInt64>(info.st_size) + buffered;
+    return NoError;
+}
+
+} // namespace IO

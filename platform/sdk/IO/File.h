@@ -1,0 +1,49 @@
+// A file of the host's file library, written through a buffer.
+//
+// A failed write, flush or close is remembered: the status stays at the first error and every
+// later write is refused, so that a truncated file can never pass for a complete one.
+#pragma once
+
+#include <memory>
+
+#include "GS/OChannel.h"
+#include "IO/Location.h"
+
+namespace IO {
+
+class File : public GS::OChannel {
+public:
+    enum OnNotFound : Int32 { Fail = 0, Create = 1 };
+    enum OpenMode : Int32 { ReadMode = 1, WriteEmptyMode = 2 };
+    enum AccessDeniedTreatment : Int32 { Report = 1, Retry = 2 };
+
+    static constexpr USize BufferSize = 1024 * 1024;
+
+    explicit File(const Location& location, OnNotFound onNotFound = Fail);
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() override;
+
+    GSErrCode GetStatus() const { return status; }
+    GSErrCode Open(OpenMode mode, AccessDeniedTreatment treatment = Retry);
+    bool IsOpen() const { return descriptor >= 0; }
+    GSErrCode Close();
+    GSErrCode Flush();
+
+    GSErrCode WriteBin(const char* data, USize size) override;
+    // Reads up to `size` bytes; `read` receives how many came.
+    GSErrCode ReadBin(char* data, USize size, USize* read);
+    GSErrCode GetDataLength(UInt64* length) const;
+
+private:
+    GSErrCode WriteThrough(const char* data, std::size_t size);
+
+    Location location;
+    int descriptor = -1;
+    OpenMode mode = ReadMode;
+    GSErrCode status = NoError;
+    std::unique_ptr<char[]> buffer;
+    std::size_t buffered = 0;
+};
+
+} // namespace IO

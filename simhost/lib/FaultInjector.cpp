@@ -1,0 +1,26 @@
+#include "FaultInjector.h"
+
+namespace kubrohost {
+
+void FaultInjector::Fail(std::string call, KHErr code, std::string detail, int skip, int times) {
+    rules.push_back(Rule{std::move(call), std::move(detail), code, skip, times});
+}
+
+KHErr FaultInjector::Check(std::string_view call, std::string_view detail) {
+    for (Rule& rule : rules) {
+        if (rule.call != call || (!rule.detail.empty() && rule.detail != detail))
+            continue;
+        if (rule.skip > 0) {
+            --rule.skip;
+            continue;
+        }
+        if (rule.times == 0)
+            continue;
+        if (rule.times > 0)
+            --rule.times;
+        return rule.code;
+    }
+    return KH_NOERROR;
+}
+
+} // namespace kubrohost

@@ -1,0 +1,35 @@
+// Makes chosen host calls fail with chosen error codes, so that every failure path can be driven.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "HostErrors.h"
+
+namespace kubrohost {
+
+class FaultInjector {
+public:
+    // Fails the call named `call` (for example "preferences.writeInt"). With a `detail`, only the calls
+    // with that detail fail (for preferences, the value name). `skip` lets that many matching calls pass
+    // first; `times` is how many fail after that (-1: all).
+    void Fail(std::string call, KHErr code, std::string detail = {}, int skip = 0, int times = -1);
+    void Clear() { rules.clear(); }
+
+    // The code with which this call fails, or KH_NOERROR.
+    KHErr Check(std::string_view call, std::string_view detail = {});
+
+private:
+    struct Rule {
+        std::string call;
+        std::string detail;
+        KHErr code;
+        int skip;
+        int times;
+    };
+    std::vector<Rule> rules;
+};
+
+} // namespace kubrohost

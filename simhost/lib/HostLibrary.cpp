@@ -1,0 +1,24 @@
+#include "HostLibrary.h"
+
+#include "ServiceTables.h"
+
+namespace kubrohost {
+
+HostLibrary::HostLibrary(HostOptions givenOptions)
+    : options(std::move(givenOptions)),
+      preferences(options.preferenceFile, faults, [this](const std::string& text) { Warn(text); }) {
+    functions.size = sizeof(KHHostFunctions);
+    functions.generation = options.generation;
+    functions.host = reinterpret_cast<KHHost*>(this);
+    functions.preferences = PreferenceTable();
+}
+
+HostLibrary& HostLibrary::Of(KHHost* host) { return *reinterpret_cast<HostLibrary*>(host); }
+
+void HostLibrary::Warn(const std::string& text) {
+    warnings.push_back(text);
+    if (options.warn)
+        options.warn(text);
+}
+
+} // namespace kubrohost

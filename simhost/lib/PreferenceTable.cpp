@@ -1,0 +1,66 @@
+// The preference calls of the host table.
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "HostLibrary.h"
+#include "ServiceTables.h"
+
+namespace kubrohost {
+
+namespace {
+
+template <typename T>
+KHErr Read(KHHost* host, const char* call, int32_t domain, const char* key, const char* name, T* value) {
+    HostLibrary& library = HostLibrary::Of(host);
+    if (key == nullptr || name == nullptr || value == nullptr)
+        return KH_ERR_BADPARS;
+    if (const KHErr fault = library.Faults().Check(call, name))
+        return fault;
+    const auto stored = library.Preferences().Read(domain, key, name);
+    if constexpr (std::is_same_v<T, uint8_t>) {
+        if (!stored || !stored->is_boolean())
+            return KH_ERR_BADNAME;
+        *value = stored->template get<bool>() ? 1 : 0;
+    } else {
+        if (!stored || !stored->is_number_integer())
+            return KH_ERR_BADNAME;
+        const auto number = stored->template get<int64_t>();
+        if (number < INT32_MIN || number > INT32_MAX)
+            return KH_ERR_BADNAME;
+        *value = static_cast<int32_t>(number);
+    }
+    return KH_NOERROR;
+}
+
+KHErr Write(KHHost* host, const char* call, int32_t domain, const char* key, const char* name,
+            nlohmann::json value) {
+    HostLibrary& library = HostLibrary::Of(host);
+    if (key == nullptr || name == nullptr)
+        return KH_ERR_BADPARS;
+    if (const KHErr fault = library.Faults().Check(call, name))
+        return fault;
+    return library.Preferences().Write(domain, key, name, std::move(value)) ? KH_NOERROR : KH_ERR_GENERAL;
+}
+
+const KHPreferenceFunctions table = {
+    sizeof(KHPreferenceFunctions),
+    [](KHHost* host, int32_t domain, const char* key, const char* name, int32_t* value) {
+        return Read(host, "preferences.readInt", domain, key, name, value);
+    },
+    [](KHHost* host, int32_t domain, const char* key, const char* name, uint8_t* value) {
+        return Read(host, "preferences.readBool", domain, key, name, value);
+    },
+    [](KHHost* host, int32_t domain, const char* key, const char* name, int32_t value) {
+        return Write(host, "preferences.writeInt", domain, key, name, value);
+    },
+    [](KHHost* host, int32_t domain, const char* key, const char* name, uint8_t value) {
+        return Write(host, "preferences.writeBool", domain, key, name, value != 0);
+    },
+};
+
+} // namespace
+
+const KHPreferenceFunctions* PreferenceTable() { return &table; }
+
+} // namespace kubrohost

@@ -1,0 +1,32 @@
+// The export options, ten of them kept in the host's preferences under "Kubro".
+#pragma once
+
+#include "GS/Types.h"
+#include "IO/Name.h"
+
+class ExportSettings {
+public:
+    ExportSettings(UInt8 directMode, const IO::Name& projectName);
+    ~ExportSettings() = default;
+
+    bool Load();
+    bool Save();
+
+    // The scale in its stored integer form.
+    static Int32 StoredScale(double scale);
+    static double LoadedScale(Int32 stored);
+
+    Int32 formatCode = 20500;
+    UInt8 directMode = 0;
+    IO::Name projectName;
+    bool exportLights = false;
+    bool exportCameras = false;
+    double exportScale = 100.0;
+    Int32 materialsType = 2;
+    bool exportTextures = true;
+    bool originalTextures = true;
+    Int32 textureQuality = 90;
+    bool exportCurrentCamera = false;
+    Int32 exportUnit = 2;
+    bool useOffsetCoords = false;
+};

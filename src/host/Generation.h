@@ -1,0 +1,17 @@
+// Everything that differs between the builds for host API generations 21 to 29.
+// Each deliverable fixes its generation in one translation unit; the rest of the add-on asks here.
+#pragma once
+
+#include "GS/Types.h"
+
+namespace Generation {
+
+// The host API generation of this build.
+Int32 Number();
+
+// The version word of the entry table: generation x 65536 + the interface revision.
+UInt32 EntryVersionWord();
+// The API number of the entry table: generation x 1000.
+Int32 ApiNumber();
+
+} // namespace Generation

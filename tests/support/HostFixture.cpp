@@ -1,0 +1,20 @@
+#include "HostFixture.h"
+
+#include "ACAPI/HostConnection.h"
+
+namespace testsupport {
+
+void HostFixture::SetUp() { StartHost({}); }
+
+void HostFixture::TearDown() {
+    ACAPI::Disconnect();
+    host.reset();
+}
+
+void HostFixture::StartHost(kubrohost::HostOptions options) {
+    ACAPI::Disconnect();
+    host = std::make_unique<kubrohost::HostLibrary>(std::move(options));
+    ACAPI::Connect(host->Functions());
+}
+
+} // namespace testsupport

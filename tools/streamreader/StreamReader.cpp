@@ -1,0 +1,72 @@
+#include "StreamReader.h"
+
+#include <sstream>
+
+#include "Sections.h"
+
+namespace streamreader {
+
+namespace {
+
+const Counter trailerOrder[CounterCount] = {Counter::Sh,     Counter::Tex,    Counter::ShInt,   Counter::ShC4D,
+                                            Counter::Class,  Counter::Story,  Counter::Layer,   Counter::Object,
+                                            Counter::Point,  Counter::Uvw,    Counter::Normals, Counter::Poly,
+                                            Counter::Lights, Counter::CameraSet, Counter::Camera};
+
+void ReadTrailer(std::span<const unsigned char> bytes, StreamState& state) {
+    const std::size_t start = bytes.size() - TrailerBytes;
+    StreamCursor trailer(bytes.subspan(start), TrailerBytes);
+    nlohmann::json counts = nlohmann::json::object();
+    for (std::size_t i = 0; i < CounterCount; ++i) {
+        const int32_t count = trailer.Long("trailer count");
+        if (count < 0)
+            throw StreamError(start + 4 * i, std::string("trailer count ") + CounterName(trailerOrder[i]) +
+                                                 " is negative: " + std::to_string(count));
+        state.counts[static_cast<std::size_t>(trailerOrder[i])] = count;
+        counts[CounterName(trailerOrder[i])] = count;
+    }
+    if (state.Count(Counter::Normals) != 0)
+        throw StreamError(start + 40, "the stream has no normals, yet the trailer counts " +
+                                          std::to_string(state.Count(Counter::Normals)));
+    state.document["trailer"] = std::move(counts);
+}
+
+} // namespace
+
+const char* CounterName(Counter counter) {
+    static const char* const names[CounterCount] = {"Sh",    "Tex",   "ShInt", "ShC4D", "Class",
+                                                    "Story", "Layer", "Object", "Point", "Uvw",
+                                                    "Normals", "Poly", "Lights", "CameraSet", "Camera"};
+    return names[static_cast<std::size_t>(counter)];
+}
+
+nlohmann::json ReadStream(std::span<const unsigned char> bytes) {
+    constexpr std::size_t smallestHeader = 8 + 256 + 4 + 4 + 4 + 8 + 3 + 4 + 8 + 1 + 4;
+    if (bytes.size() < smallestHeader + TrailerBytes)
+        throw StreamError(bytes.size(), "the stream ends after " + std::to_string(bytes.size()) +
+                                            " bytes, too short for a header and a trailer");
+    StreamState state;
+    ReadTrailer(bytes, state);
+    StreamCursor cursor(bytes, bytes.size() - TrailerBytes);
+    for (const Section& section : Sections())
+        section.parse(cursor, state);
+    if (cursor.Remaining() != 0)
+        cursor.Fail(std::to_string(cursor.Remaining()) + " bytes between the last section and the trailer");
+    return state.document;
+}
+
+std::string Summary(const nlohmann::json& stream) {
+    std::ostringstream out;
+    const auto& header = stream.at("header");
+    out << "Kubro stream " << header.at("version").get<std::string>() << " for host generation "
+        << header.at("hostGeneration").get<int>() << "\n";
+    out << "export \"" << header.at("exportName").get<std::string>() << "\" of project \""
+        << header.at("projectName").get<std::string>() << "\", unit " << header.at("exportUnit").get<int>()
+        << ", scale " << header.at("exportScale").get<double>()
+        << (header.at("directMode").get<bool>() ? ", sent to Cinema 4D" : ", saved") << "\n";
+    for (const auto& [name, count] : stream.at("trailer").items())
+        out << "  " << name << ": " << count.get<int>() << "\n";
+    return out.str();
+}
+
+} // namespace streamreader
