@@ -11,6 +11,13 @@
 
 #include "HostErrors.h"
 #include "PreferenceFunctions.h"
+#include "ProgressFunctions.h"
+#include "EnvironmentFunctions.h"
+#include "RegistrationFunctions.h"
+#include "AttributeFunctions.h"
+#include "LibraryFunctions.h"
+#include "ModelFunctions.h"
+#include "DatabaseFunctions.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -24,6 +31,13 @@ typedef struct KHHostFunctions {
     int32_t generation; /* host API generation, 21 to 29 */
     KHHost* host;
     const KHPreferenceFunctions* preferences;
+    const KHProgressFunctions* progress;
+    const KHEnvironmentFunctions* environment;
+    const KHRegistrationFunctions* registration;
+    const KHAttributeFunctions* attributes;
+    const KHLibraryFunctions* library;
+    const KHModelFunctions* model;
+    const KHDatabaseFunctions* database;
 } KHHostFunctions;
 
 #ifdef __cplusplus

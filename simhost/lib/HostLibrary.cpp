@@ -11,6 +11,13 @@ HostLibrary::HostLibrary(HostOptions givenOptions)
     functions.generation = options.generation;
     functions.host = reinterpret_cast<KHHost*>(this);
     functions.preferences = PreferenceTable();
+    functions.progress = ProgressTable();
+    functions.environment = EnvironmentTable();
+    functions.registration = RegistrationTable();
+    functions.attributes = AttributeTable();
+    functions.library = LibraryTable();
+    functions.model = ModelTable();
+    functions.database = DatabaseTable();
 }
 
 HostLibrary& HostLibrary::Of(KHHost* host) { return *reinterpret_cast<HostLibrary*>(host); }

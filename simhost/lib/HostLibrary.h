@@ -10,6 +10,7 @@
 #include "FaultInjector.h"
 #include "HostFunctions.h"
 #include "PreferenceStore.h"
+#include "scene/Scene.h"
 
 namespace kubrohost {
 
@@ -34,6 +35,7 @@ public:
     FaultInjector& Faults() { return faults; }
     PreferenceStore& Preferences() { return preferences; }
     const std::vector<std::string>& Warnings() const { return warnings; }
+    Scene& GetScene() { return scene; }
 
     // The host library behind a table that it handed out.
     static HostLibrary& Of(KHHost* host);
@@ -45,6 +47,7 @@ private:
     FaultInjector faults;
     std::vector<std::string> warnings;
     PreferenceStore preferences;
+    Scene scene;
     KHHostFunctions functions{};
 };
 

@@ -6,5 +6,12 @@
 namespace kubrohost {
 
 const KHPreferenceFunctions* PreferenceTable();
+const KHProgressFunctions* ProgressTable();
+const KHEnvironmentFunctions* EnvironmentTable();
+const KHRegistrationFunctions* RegistrationTable();
+const KHAttributeFunctions* AttributeTable();
+const KHLibraryFunctions* LibraryTable();
+const KHModelFunctions* ModelTable();
+const KHDatabaseFunctions* DatabaseTable();
 
 } // namespace kubrohost

@@ -1,0 +1,17 @@
+// The attributes calls of the host table.
+#include "HostLibrary.h"
+#include "ServiceTables.h"
+
+namespace kubrohost {
+
+namespace {
+
+const KHAttributeFunctions table = {
+    sizeof(KHAttributeFunctions),
+};
+
+} // namespace
+
+const KHAttributeFunctions* AttributeTable() { return &table; }
+
+} // namespace kubrohost

@@ -1,0 +1,17 @@
+// The progress calls of the host table.
+#include "HostLibrary.h"
+#include "ServiceTables.h"
+
+namespace kubrohost {
+
+namespace {
+
+const KHProgressFunctions table = {
+    sizeof(KHProgressFunctions),
+};
+
+} // namespace
+
+const KHProgressFunctions* ProgressTable() { return &table; }
+
+} // namespace kubrohost
