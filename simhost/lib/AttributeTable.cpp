@@ -12,6 +12,8 @@ const KHAttributeFunctions table = {
 
 } // namespace
 
-const KHAttributeFunctions* AttributeTable() { return &table; }
+const KHAttributeFunctions* AttributeTable() {
+    return &table;
+}
 
 } // namespace kubrohost

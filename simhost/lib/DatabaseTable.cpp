@@ -12,6 +12,8 @@ const KHDatabaseFunctions table = {
 
 } // namespace
 
-const KHDatabaseFunctions* DatabaseTable() { return &table; }
+const KHDatabaseFunctions* DatabaseTable() {
+    return &table;
+}
 
 } // namespace kubrohost

@@ -12,6 +12,8 @@ const KHEnvironmentFunctions table = {
 
 } // namespace
 
-const KHEnvironmentFunctions* EnvironmentTable() { return &table; }
+const KHEnvironmentFunctions* EnvironmentTable() {
+    return &table;
+}
 
 } // namespace kubrohost

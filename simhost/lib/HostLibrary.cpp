@@ -20,7 +20,9 @@ HostLibrary::HostLibrary(HostOptions givenOptions)
     functions.database = DatabaseTable();
 }
 
-HostLibrary& HostLibrary::Of(KHHost* host) { return *reinterpret_cast<HostLibrary*>(host); }
+HostLibrary& HostLibrary::Of(KHHost* host) {
+    return *reinterpret_cast<HostLibrary*>(host);
+}
 
 void HostLibrary::Warn(const std::string& text) {
     warnings.push_back(text);

@@ -12,6 +12,8 @@ const KHLibraryFunctions table = {
 
 } // namespace
 
-const KHLibraryFunctions* LibraryTable() { return &table; }
+const KHLibraryFunctions* LibraryTable() {
+    return &table;
+}
 
 } // namespace kubrohost

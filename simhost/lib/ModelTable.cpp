@@ -12,6 +12,8 @@ const KHModelFunctions table = {
 
 } // namespace
 
-const KHModelFunctions* ModelTable() { return &table; }
+const KHModelFunctions* ModelTable() {
+    return &table;
+}
 
 } // namespace kubrohost

@@ -9,7 +9,9 @@ namespace kubrohost {
 
 namespace {
 
-std::string DomainName(int domain) { return "domain " + std::to_string(domain); }
+std::string DomainName(int domain) {
+    return "domain " + std::to_string(domain);
+}
 
 bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -74,7 +76,8 @@ std::optional<nlohmann::json> PreferenceStore::Read(int domain, const std::strin
     return *n;
 }
 
-bool PreferenceStore::Write(int domain, const std::string& key, const std::string& name, nlohmann::json value) {
+bool PreferenceStore::Write(int domain, const std::string& key, const std::string& name,
+                            nlohmann::json value) {
     nlohmann::json next = values;
     next[DomainName(domain)][key][name] = std::move(value);
     return SaveFile(next);

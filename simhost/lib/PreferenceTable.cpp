@@ -61,6 +61,8 @@ const KHPreferenceFunctions table = {
 
 } // namespace
 
-const KHPreferenceFunctions* PreferenceTable() { return &table; }
+const KHPreferenceFunctions* PreferenceTable() {
+    return &table;
+}
 
 } // namespace kubrohost

@@ -12,6 +12,8 @@ const KHProgressFunctions table = {
 
 } // namespace
 
-const KHProgressFunctions* ProgressTable() { return &table; }
+const KHProgressFunctions* ProgressTable() {
+    return &table;
+}
 
 } // namespace kubrohost

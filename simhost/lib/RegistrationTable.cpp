@@ -12,6 +12,8 @@ const KHRegistrationFunctions table = {
 
 } // namespace
 
-const KHRegistrationFunctions* RegistrationTable() { return &table; }
+const KHRegistrationFunctions* RegistrationTable() {
+    return &table;
+}
 
 } // namespace kubrohost

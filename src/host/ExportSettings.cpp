@@ -62,16 +62,17 @@ bool ExportSettings::Load() {
 bool ExportSettings::Save() {
     const Int32 storedScale = StoredScale(exportScale);
     GSPref::IRoot* root = GSPref::OpenRootKey(PreferenceDomain);
-    const bool stored = root->WriteInt(PreferenceKey, "Export Materials Type", materialsType) == NoError &&
-                        root->WriteBool(PreferenceKey, "Export Textures", exportTextures) == NoError &&
-                        root->WriteBool(PreferenceKey, "Export Original Textures", originalTextures) == NoError &&
-                        root->WriteInt(PreferenceKey, "Texture Quality", textureQuality) == NoError &&
-                        root->WriteBool(PreferenceKey, "Export Lights", exportLights) == NoError &&
-                        root->WriteBool(PreferenceKey, "Export Cameras", exportCameras) == NoError &&
-                        root->WriteBool(PreferenceKey, "Export Current 3D Camera", exportCurrentCamera) == NoError &&
-                        root->WriteInt(PreferenceKey, "Export Unit", exportUnit) == NoError &&
-                        root->WriteInt(PreferenceKey, "Export Scale", storedScale) == NoError &&
-                        root->WriteBool(PreferenceKey, "Use AC offset coords", useOffsetCoords) == NoError;
+    const bool stored =
+        root->WriteInt(PreferenceKey, "Export Materials Type", materialsType) == NoError &&
+        root->WriteBool(PreferenceKey, "Export Textures", exportTextures) == NoError &&
+        root->WriteBool(PreferenceKey, "Export Original Textures", originalTextures) == NoError &&
+        root->WriteInt(PreferenceKey, "Texture Quality", textureQuality) == NoError &&
+        root->WriteBool(PreferenceKey, "Export Lights", exportLights) == NoError &&
+        root->WriteBool(PreferenceKey, "Export Cameras", exportCameras) == NoError &&
+        root->WriteBool(PreferenceKey, "Export Current 3D Camera", exportCurrentCamera) == NoError &&
+        root->WriteInt(PreferenceKey, "Export Unit", exportUnit) == NoError &&
+        root->WriteInt(PreferenceKey, "Export Scale", storedScale) == NoError &&
+        root->WriteBool(PreferenceKey, "Use AC offset coords", useOffsetCoords) == NoError;
     GSPref::CloseRootKey(root);
     return stored;
 }

@@ -7,6 +7,8 @@ UInt32 EntryVersionWord() {
     return static_cast<UInt32>(Number()) * 65536u + revision;
 }
 
-Int32 ApiNumber() { return Number() * 1000; }
+Int32 ApiNumber() {
+    return Number() * 1000;
+}
 
 } // namespace Generation

@@ -7,7 +7,8 @@
 #include "GS/Exceptions.h"
 #include "GS/MemoryManager.h"
 
-ExportWriter::ExportWriter(const HostSaveParams& saveParams, ExportSettings* settings, ModelerAPI::Model* model)
+ExportWriter::ExportWriter(const HostSaveParams& saveParams, ExportSettings* settings,
+                           ModelerAPI::Model* model)
     : saveParams(saveParams), settings(settings), model(model) {
     if (model == nullptr)
         throw GS::NullPointerException(nullptr, nullptr, 0, -50);

@@ -8,8 +8,7 @@
 
 namespace {
 
-template <std::size_t N>
-void WriteFixedField(IO::File& file, const char* text) {
+template <std::size_t N> void WriteFixedField(IO::File& file, const char* text) {
     char field[N] = {};
     std::memcpy(field, text, std::strlen(text));
     file.WriteBin(field, N);
@@ -35,8 +34,8 @@ void ExportWriter::WriteHeader(const char* exportName, const char* projectName) 
 
 void ExportWriter::WriteStatistics(const ExportStatistics& statistics) {
     for (const Int32 count :
-         {statistics.Sh, statistics.Tex, statistics.ShInt, statistics.ShC4D, statistics.Class, statistics.Story,
-          statistics.Layer, statistics.Object, statistics.Point, statistics.Uvw, statistics.Normals, statistics.Poly,
-          statistics.Lights, statistics.CameraSet, statistics.Camera})
+         {statistics.Sh, statistics.Tex, statistics.ShInt, statistics.ShC4D, statistics.Class,
+          statistics.Story, statistics.Layer, statistics.Object, statistics.Point, statistics.Uvw,
+          statistics.Normals, statistics.Poly, statistics.Lights, statistics.CameraSet, statistics.Camera})
         file->WriteLong(count);
 }

@@ -9,8 +9,12 @@ using testsupport::HostFixture;
 
 class ExportSettingsTest : public HostFixture {
 protected:
-    void Store(const char* name, nlohmann::json value) { Host().Preferences().Write(0, "Kubro", name, value); }
-    std::optional<nlohmann::json> Stored(const char* name) { return Host().Preferences().Read(0, "Kubro", name); }
+    void Store(const char* name, nlohmann::json value) {
+        Host().Preferences().Write(0, "Kubro", name, value);
+    }
+    std::optional<nlohmann::json> Stored(const char* name) {
+        return Host().Preferences().Read(0, "Kubro", name);
+    }
 };
 
 TEST_F(ExportSettingsTest, EmptyPreferencesGiveTheDefaults) {
@@ -71,10 +75,10 @@ TEST_F(ExportSettingsTest, SavedScalesLoadBack) {
     };
     const Case cases[] = {
         {100.0, 100000000, 100.0},
-        {39.37007874015748, 39370078, 39.370078},   // inches
-        {3.280839895013123, 3280839, 3.280839},     // feet
-        {2147.483647, 2147483647, 2147.483647},     // the largest millionths form
-        {1000000.0, std::nullopt, 1000000.0},       // too large for millionths
+        {39.37007874015748, 39370078, 39.370078}, // inches
+        {3.280839895013123, 3280839, 3.280839},   // feet
+        {2147.483647, 2147483647, 2147.483647},   // the largest millionths form
+        {1000000.0, std::nullopt, 1000000.0},     // too large for millionths
         {5000.25, std::nullopt, 5000.25},
     };
     for (const Case& c : cases) {

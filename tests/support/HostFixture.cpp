@@ -4,7 +4,9 @@
 
 namespace testsupport {
 
-void HostFixture::SetUp() { StartHost({}); }
+void HostFixture::SetUp() {
+    StartHost({});
+}
 
 void HostFixture::TearDown() {
     ACAPI::Disconnect();

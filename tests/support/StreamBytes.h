@@ -26,17 +26,20 @@ public:
         return *this;
     }
     // A fixed-width text field, padded with NUL bytes.
-    StreamBytes& Fixed(const std::string& text, std::size_t width) { return Raw(text).Zeros(width - text.size()); }
+    StreamBytes& Fixed(const std::string& text, std::size_t width) {
+        return Raw(text).Zeros(width - text.size());
+    }
     StreamBytes& Str(const std::string& text) { return Long(static_cast<int32_t>(text.size())).Raw(text); }
-    StreamBytes& CStr(const std::string& text) { return Long(static_cast<int32_t>(text.size() + 1)).Raw(text).Zeros(1); }
+    StreamBytes& CStr(const std::string& text) {
+        return Long(static_cast<int32_t>(text.size() + 1)).Raw(text).Zeros(1);
+    }
     // A point triple as the stream writes it: x, z, y.
     StreamBytes& Point(double x, double y, double z) { return Double(x).Double(z).Double(y); }
 
     const std::vector<unsigned char>& Bytes() const { return bytes; }
 
 private:
-    template <typename U>
-    StreamBytes& Little(U value) {
+    template <typename U> StreamBytes& Little(U value) {
         for (std::size_t i = 0; i < sizeof(U); ++i)
             bytes.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
         return *this;

@@ -6,13 +6,21 @@ namespace {
 int current = 29;
 }
 
-Int32 Generation::Number() { return current; }
+Int32 Generation::Number() {
+    return current;
+}
 
 namespace testsupport {
 
-void SetGeneration(int generation) { current = generation; }
+void SetGeneration(int generation) {
+    current = generation;
+}
 
-GenerationScope::GenerationScope(int generation) : previous(current) { current = generation; }
-GenerationScope::~GenerationScope() { current = previous; }
+GenerationScope::GenerationScope(int generation) : previous(current) {
+    current = generation;
+}
+GenerationScope::~GenerationScope() {
+    current = previous;
+}
 
 } // namespace testsupport

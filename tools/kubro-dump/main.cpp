@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         std::cerr << "kubro-dump: " << file << ": cannot open the file\n";
         return 1;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
     try {
         const nlohmann::json stream = streamreader::ReadStream(bytes);
         if (summary)

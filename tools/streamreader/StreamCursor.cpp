@@ -6,11 +6,13 @@ namespace streamreader {
 
 void StreamCursor::Need(std::size_t count, const char* what) const {
     if (count > Remaining())
-        Fail(std::string(what) + ": needs " + std::to_string(count) + " bytes, " + std::to_string(Remaining()) +
-             " left before the trailer");
+        Fail(std::string(what) + ": needs " + std::to_string(count) + " bytes, " +
+             std::to_string(Remaining()) + " left before the trailer");
 }
 
-int32_t StreamCursor::Long(const char* what) { return static_cast<int32_t>(ULong(what)); }
+int32_t StreamCursor::Long(const char* what) {
+    return static_cast<int32_t>(ULong(what));
+}
 
 uint32_t StreamCursor::ULong(const char* what) {
     Need(4, what);
@@ -71,7 +73,8 @@ std::string StreamCursor::CStr(const char* what) {
     const std::size_t start = position;
     const int32_t length = Int(what);
     if (length < 1)
-        FailAt(start, std::string(what) + ": a C text holds at least its NUL, length " + std::to_string(length));
+        FailAt(start,
+               std::string(what) + ": a C text holds at least its NUL, length " + std::to_string(length));
     const auto text = Bytes(static_cast<std::size_t>(length), what);
     if (text.back() != 0)
         FailAt(position - 1, std::string(what) + ": a C text must end in NUL");

@@ -8,10 +8,10 @@ namespace streamreader {
 
 namespace {
 
-const Counter trailerOrder[CounterCount] = {Counter::Sh,     Counter::Tex,    Counter::ShInt,   Counter::ShC4D,
-                                            Counter::Class,  Counter::Story,  Counter::Layer,   Counter::Object,
-                                            Counter::Point,  Counter::Uvw,    Counter::Normals, Counter::Poly,
-                                            Counter::Lights, Counter::CameraSet, Counter::Camera};
+const Counter trailerOrder[CounterCount] = {
+    Counter::Sh,      Counter::Tex,   Counter::ShInt,  Counter::ShC4D,     Counter::Class,
+    Counter::Story,   Counter::Layer, Counter::Object, Counter::Point,     Counter::Uvw,
+    Counter::Normals, Counter::Poly,  Counter::Lights, Counter::CameraSet, Counter::Camera};
 
 void ReadTrailer(std::span<const unsigned char> bytes, StreamState& state) {
     const std::size_t start = bytes.size() - TrailerBytes;
@@ -34,9 +34,9 @@ void ReadTrailer(std::span<const unsigned char> bytes, StreamState& state) {
 } // namespace
 
 const char* CounterName(Counter counter) {
-    static const char* const names[CounterCount] = {"Sh",    "Tex",   "ShInt", "ShC4D", "Class",
-                                                    "Story", "Layer", "Object", "Point", "Uvw",
-                                                    "Normals", "Poly", "Lights", "CameraSet", "Camera"};
+    static const char* const names[CounterCount] = {"Sh",      "Tex",   "ShInt",  "ShC4D",     "Class",
+                                                    "Story",   "Layer", "Object", "Point",     "Uvw",
+                                                    "Normals", "Poly",  "Lights", "CameraSet", "Camera"};
     return names[static_cast<std::size_t>(counter)];
 }
 

@@ -10,7 +10,23 @@
 namespace streamreader {
 
 // The trailer's fifteen counters, in the trailer's order.
-enum class Counter { Sh, Tex, ShInt, ShC4D, Class, Story, Layer, Object, Point, Uvw, Normals, Poly, Lights, CameraSet, Camera };
+enum class Counter {
+    Sh,
+    Tex,
+    ShInt,
+    ShC4D,
+    Class,
+    Story,
+    Layer,
+    Object,
+    Point,
+    Uvw,
+    Normals,
+    Poly,
+    Lights,
+    CameraSet,
+    Camera
+};
 constexpr std::size_t CounterCount = 15;
 constexpr std::size_t TrailerBytes = CounterCount * 4;
 const char* CounterName(Counter counter);

@@ -6,8 +6,14 @@ namespace {
 const KHHostFunctions* connected = nullptr;
 }
 
-void Connect(const KHHostFunctions* functions) { connected = functions; }
-void Disconnect() { connected = nullptr; }
-const KHHostFunctions* HostFunctions() { return connected; }
+void Connect(const KHHostFunctions* functions) {
+    connected = functions;
+}
+void Disconnect() {
+    connected = nullptr;
+}
+const KHHostFunctions* HostFunctions() {
+    return connected;
+}
 
 } // namespace ACAPI

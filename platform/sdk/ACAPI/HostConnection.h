@@ -12,8 +12,7 @@ const KHHostFunctions* HostFunctions();
 
 // Calls one host function of one of the host's tables. A call that the host does not offer
 // answers KH_ERR_NOTSUPPORTED.
-template <auto TableMember, auto FunctionMember, typename... Args>
-KHErr HostCall(Args... args) {
+template <auto TableMember, auto FunctionMember, typename... Args> KHErr HostCall(Args... args) {
     const KHHostFunctions* functions = HostFunctions();
     if (functions == nullptr)
         return KH_ERR_NOTSUPPORTED;

@@ -13,7 +13,8 @@ namespace {
 std::string_view TextOf(const char* text, Int32 length) {
     if (text == nullptr)
         return {};
-    return length < 0 ? std::string_view(text) : std::string_view(text, ::strnlen(text, static_cast<std::size_t>(length)));
+    return length < 0 ? std::string_view(text)
+                      : std::string_view(text, ::strnlen(text, static_cast<std::size_t>(length)));
 }
 
 // One character at `pos`; a byte that starts no valid character stands for itself.
@@ -155,7 +156,8 @@ Int32 CHUnicode2ANSI(const char16_t* source, Int32 sourceLength, char* destinati
     const auto converted = GS::Utf::Utf16ToUtf8(units);
     if (!converted)
         return 0;
-    const std::size_t length = GS::Utf::FittingPrefix(*converted, static_cast<std::size_t>(destinationSize - 1));
+    const std::size_t length =
+        GS::Utf::FittingPrefix(*converted, static_cast<std::size_t>(destinationSize - 1));
     std::memcpy(destination, converted->data(), length);
     destination[length] = '\0';
     return static_cast<Int32>(length);

@@ -8,8 +8,7 @@
 
 namespace GS {
 
-template <typename T>
-class Array {
+template <typename T> class Array {
 public:
     Array() = default;
 

@@ -14,10 +14,16 @@ GSException::GSException(const char* message, const char* fileName, UInt32 lineN
 
 GSException::~GSException() = default;
 
-void* GSException::operator new(std::size_t size) { return MemoryManager::Allocate(size, 0, true); }
-void GSException::operator delete(void* memory) noexcept { MemoryManager::Free(memory); }
+void* GSException::operator new(std::size_t size) {
+    return MemoryManager::Allocate(size, 0, true);
+}
+void GSException::operator delete(void* memory) noexcept {
+    MemoryManager::Free(memory);
+}
 
-GSException* GSException::HeapCopy() const { return new GSException(*this); }
+GSException* GSException::HeapCopy() const {
+    return new GSException(*this);
+}
 
 void GSException::Print(OChannel& channel) const {
     char line[64];
@@ -27,9 +33,17 @@ void GSException::Print(OChannel& channel) const {
     channel.WriteBin(line, static_cast<USize>(length));
 }
 
-GSException* RootException::HeapCopy() const { return new RootException(*this); }
-GSException* NullPointerException::HeapCopy() const { return new NullPointerException(*this); }
-GSException* OutOfMemoryException::HeapCopy() const { return new OutOfMemoryException(*this); }
-GSException* GeneralException::HeapCopy() const { return new GeneralException(*this); }
+GSException* RootException::HeapCopy() const {
+    return new RootException(*this);
+}
+GSException* NullPointerException::HeapCopy() const {
+    return new NullPointerException(*this);
+}
+GSException* OutOfMemoryException::HeapCopy() const {
+    return new OutOfMemoryException(*this);
+}
+GSException* GeneralException::HeapCopy() const {
+    return new GeneralException(*this);
+}
 
 } // namespace GS

@@ -18,7 +18,8 @@ public:
     GSException& operator=(const GSException&) = default;
     virtual ~GSException();
 
-    // Exceptions live in the host's memory manager, so that a deleting destructor gives the memory back there.
+    // Exceptions live in the host's memory manager, so that a deleting destructor gives the memory back
+    // there.
     static void* operator new(std::size_t size);
     static void operator delete(void* memory) noexcept;
 
@@ -53,7 +54,7 @@ public:
 #define KUBRO_GS_EXCEPTION(Name, defaultCode)                                                                \
     class Name : public virtual RootException {                                                              \
     public:                                                                                                  \
-        Name(const char* message = nullptr, const char* fileName = nullptr, UInt32 lineNumber = 0,          \
+        Name(const char* message = nullptr, const char* fileName = nullptr, UInt32 lineNumber = 0,           \
              GSErrCode errorCode = defaultCode)                                                              \
             : GSException(message, fileName, lineNumber, nullptr, errorCode),                                \
               RootException(message, fileName, lineNumber, errorCode) {}                                     \

@@ -16,6 +16,8 @@ void* MemoryManager::Allocate(std::size_t size, Int32, bool clear) {
     return memory;
 }
 
-void MemoryManager::Free(void* memory) noexcept { std::free(memory); }
+void MemoryManager::Free(void* memory) noexcept {
+    std::free(memory);
+}
 
 } // namespace GS

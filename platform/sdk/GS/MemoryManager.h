@@ -17,8 +17,7 @@ public:
 };
 
 // Makes an object in memory of the host's memory manager; DeleteObject gives it back.
-template <typename T, typename... Args>
-T* NewObject(Args&&... args) {
+template <typename T, typename... Args> T* NewObject(Args&&... args) {
     void* memory = MemoryManager::Allocate(sizeof(T), 0, true);
     try {
         return new (memory) T(std::forward<Args>(args)...);
@@ -28,8 +27,7 @@ T* NewObject(Args&&... args) {
     }
 }
 
-template <typename T>
-void DeleteObject(T* object) noexcept {
+template <typename T> void DeleteObject(T* object) noexcept {
     if (object == nullptr)
         return;
     // A base pointer of a polymorphic object need not be the start of its memory.

@@ -4,7 +4,9 @@ namespace GS::Utf {
 
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0u) == 0x80u;
+}
 
 // Decodes one character at `pos`; returns the number of bytes it takes, 0 when malformed.
 std::size_t DecodeOne(std::string_view utf8, std::size_t pos, char32_t& out) {

@@ -7,4 +7,6 @@
 
 static_assert(KUBRO_HOST_GENERATION >= 21 && KUBRO_HOST_GENERATION <= 29, "host generations are 21 to 29");
 
-Int32 Generation::Number() { return KUBRO_HOST_GENERATION; }
+Int32 Generation::Number() {
+    return KUBRO_HOST_GENERATION;
+}

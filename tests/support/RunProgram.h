@@ -1,0 +1,19 @@
+// Runs a program of the build, without a shell, and gives its exit status and output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct ProgramResult {
+    int exitStatus = -1; // -1 when it did not exit normally
+    std::string output;  // standard output and standard error together
+};
+
+ProgramResult RunProgram(const std::vector<std::string>& arguments);
+
+// A program built into the build folder, for example "tools/kubro-dump".
+std::string BuiltProgram(const std::string& relativePath);
+
+} // namespace testsupport

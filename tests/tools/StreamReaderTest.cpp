@@ -1,0 +1,78 @@
+#include "StreamReader.h"
+#include "RunProgram.h"
+#include "WriterFixture.h"
+#include "writer/ExportStatistics.h"
+
+namespace {
+
+using testsupport::WriterFixture;
+
+class StreamReaderTest : public WriterFixture {
+protected:
+    // A stream of a header and a trailer alone, as the writer writes them.
+    std::vector<unsigned char> WriteMinimalStream() {
+        {
+            auto writer = OpenWriter();
+            writer->WriteHeader("Tower", "Tower.pln");
+            ExportStatistics statistics;
+            statistics.Class = 46;
+            writer->WriteStatistics(statistics);
+        }
+        return Written();
+    }
+};
+
+TEST_F(StreamReaderTest, ReadsWhatTheWriterWrote) {
+    const auto stream = streamreader::ReadStream(WriteMinimalStream());
+    EXPECT_EQ(stream["header"]["exportName"], "Tower");
+    EXPECT_EQ(stream["header"]["operatingSystem"], "Windows");
+    EXPECT_EQ(stream["header"]["hostGeneration"], 29);
+    EXPECT_EQ(stream["trailer"]["Class"], 46);
+    EXPECT_NE(streamreader::Summary(stream).find("Class: 46"), std::string::npos);
+}
+
+TEST_F(StreamReaderTest, DamagedStreamsAreRejectedWithTheirOffset) {
+    const auto good = WriteMinimalStream();
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        std::size_t offset;
+    };
+    auto badMagic = good;
+    badMagic[0] = 'X';
+    auto badFlag = good;
+    badFlag[8 + 256 + 4 + 9 + 13 + 8] = 7;
+    auto extra = good;
+    extra.insert(extra.end() - 60, {1, 2, 3});
+    const Case cases[] = {
+        {"truncated", std::vector<unsigned char>(good.begin(), good.begin() + 100), 100},
+        {"magic", badMagic, 0},
+        {"flag", badFlag, 8 + 256 + 4 + 9 + 13 + 8},
+        {"trailing bytes", extra, good.size() - 60},
+    };
+    for (const Case& c : cases) {
+        try {
+            streamreader::ReadStream(c.bytes);
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const streamreader::StreamError& error) {
+            EXPECT_EQ(error.Offset(), c.offset) << c.what << ": " << error.what();
+        }
+    }
+}
+
+TEST_F(StreamReaderTest, DumpProgramFailsClearlyOnATruncatedStream) {
+    const auto good = WriteMinimalStream();
+    const auto truncated = Folder() / "truncated.kubro";
+    testsupport::WriteText(truncated, std::string(good.begin(), good.begin() + 200));
+    const std::string dump = testsupport::BuiltProgram("tools/kubro-dump");
+
+    const auto failed = testsupport::RunProgram({dump, "--summary", truncated.string()});
+    EXPECT_EQ(failed.exitStatus, 1);
+    EXPECT_NE(failed.output.find("too short"), std::string::npos) << failed.output;
+
+    const auto read = testsupport::RunProgram({dump, "--summary", (Folder() / "out.kubro").string()});
+    EXPECT_EQ(read.exitStatus, 0);
+    EXPECT_NE(read.output.find("host generation 29"), std::string::npos) << read.output;
+}
+
+} // namespace

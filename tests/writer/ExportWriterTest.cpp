@@ -1,0 +1,170 @@
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "GS/Exceptions.h"
+#include "StreamBytes.h"
+#include "TestGeneration.h"
+#include "WriterFixture.h"
+#include "writer/ExportStatistics.h"
+
+namespace {
+
+using testsupport::StreamBytes;
+using testsupport::WriterFixture;
+
+class ExportWriterTest : public WriterFixture {};
+
+TEST_F(ExportWriterTest, TextKindsAreWrittenExactly) {
+    {
+        auto writer = OpenWriter();
+        writer->WriteCString("");
+        writer->WriteCString("{A1B2}");
+        writer->WriteString("Wall");
+        writer->WriteString("Stütze");
+        writer->WriteString("");
+        writer->WriteString("bad \xC3\x28 text");  // malformed UTF-8 cannot be converted
+        writer->WriteCString("bad \xC3\x28 kept"); // C texts go out unconverted
+    }
+    const auto expected =
+        StreamBytes().Long(1).Zeros(1).CStr("{A1B2}").Str("Wall").Str("Stütze").Long(0).Long(0).CStr(
+            "bad \xC3\x28 kept");
+    EXPECT_EQ(Written(), expected.Bytes());
+}
+
+TEST_F(ExportWriterTest, LongTextsAreCutAtACharacterBoundary) {
+    std::string ascii(2000, 'a');
+    std::string umlauts;
+    for (int i = 0; i < 600; ++i)
+        umlauts += "ü"; // two bytes, one UTF-16 unit each
+    {
+        auto writer = OpenWriter();
+        writer->WriteString(ascii.c_str());
+        writer->WriteString(umlauts.c_str());
+    }
+    // The Unicode buffer of 1024 bytes holds 511 units and the terminating NUL.
+    const auto expected = StreamBytes().Str(std::string(511, 'a')).Str(umlauts.substr(0, 511 * 2));
+    EXPECT_EQ(Written(), expected.Bytes());
+}
+
+TEST_F(ExportWriterTest, HeaderCarriesTheSettingsAndTheGeneration) {
+    settings->exportUnit = 4;
+    settings->exportScale = 39.37;
+    for (const int generation : {21, 29}) {
+        testsupport::GenerationScope scope(generation);
+        for (const UInt8 directMode : {UInt8(0), UInt8(1)}) {
+            settings->directMode = directMode;
+            OpenWriter()->WriteHeader("Tower", "Tower.pln");
+            const auto expected = StreamBytes()
+                                      .Fixed("KBRXBIN", 8)
+                                      .Fixed("Windows", 256)
+                                      .Long(20500)
+                                      .Str("Tower")
+                                      .Str("Tower.pln")
+                                      .Fixed("2.62", 8)
+                                      .Bool(true)
+                                      .Bool(true)
+                                      .Bool(true)
+                                      .Long(4)
+                                      .Double(39.37)
+                                      .Bool(directMode != 0)
+                                      .Long(generation);
+            EXPECT_EQ(Written(), expected.Bytes()) << generation << " " << int(directMode);
+        }
+    }
+}
+
+TEST_F(ExportWriterTest, TrailerHasItsOwnOrder) {
+    ExportStatistics statistics;
+    statistics.Sh = 1, statistics.ShInt = 2, statistics.ShC4D = 3, statistics.Tex = 4, statistics.Layer = 5;
+    statistics.Class = 6, statistics.Story = 7, statistics.Object = 8, statistics.Point = 9,
+    statistics.Uvw = 10;
+    statistics.Poly = 12, statistics.Lights = 13, statistics.CameraSet = 14, statistics.Camera = 15;
+    OpenWriter()->WriteStatistics(statistics);
+    StreamBytes expected;
+    for (const int count : {1, 4, 2, 3, 6, 7, 5, 8, 9, 10, 0, 12, 13, 14, 15})
+        expected.Long(count);
+    EXPECT_EQ(Written(), expected.Bytes());
+}
+
+std::size_t OpenDescriptors() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                                  std::filesystem::directory_iterator()));
+}
+
+TEST_F(ExportWriterTest, TargetThatCannotBeMadeGivesOutOfMemory) {
+    const std::size_t descriptorsBefore = OpenDescriptors();
+    const std::filesystem::path readOnly = Folder() / "locked";
+    std::filesystem::create_directory(readOnly);
+    ::chmod(readOnly.c_str(), 0500);
+    const bool canStillWrite = ::access(readOnly.c_str(), W_OK) == 0; // root ignores modes
+    const char* targets[] = {"missing/out.kubro", "locked/out.kubro", "."};
+    for (const char* target : targets) {
+        if (std::string(target) == "locked/out.kubro" && canStillWrite)
+            continue;
+        try {
+            OpenWriter(target);
+            ADD_FAILURE() << target << " opened";
+        } catch (const GS::OutOfMemoryException& exception) {
+            EXPECT_EQ(exception.GetErrorCode(), -108) << target;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "missing"));
+    EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
+}
+
+TEST_F(ExportWriterTest, NullModelGivesNullPointer) {
+    location = IO::Location(Folder() / "out.kubro");
+    HostSaveParams params;
+    params.fileLoc = &location;
+    try {
+        ExportWriter writer(params, settings.get(), nullptr);
+        ADD_FAILURE();
+    } catch (const GS::NullPointerException& exception) {
+        EXPECT_EQ(exception.GetErrorCode(), -50);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "out.kubro"));
+}
+
+TEST_F(ExportWriterTest, FullDiskIsReportedNotSwallowed) {
+    HostSaveParams params;
+    IO::Location full(std::filesystem::path("/dev/full"));
+    params.fileLoc = &full;
+    ExportWriter writer(params, settings.get(), &model);
+    writer.WriteHeader("Tower", "");
+    EXPECT_THROW(writer.Finish(), GS::GeneralException);
+}
+
+TEST_F(ExportWriterTest, FileSizeLimitIsReportedNotSwallowed) {
+    // A file size limit makes the write fail part way; the process must not die of SIGXFSZ.
+    struct rlimit previous {};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = previous;
+    limit.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    auto writer = OpenWriter();
+    for (int i = 0; i < 100000; ++i)
+        writer->WriteString("a text that fills the small file soon");
+    bool failed = false;
+    try {
+        writer->Finish();
+    } catch (const GS::GeneralException&) {
+        failed = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(ExportWriterTest, ClosedFileHoldsExactlyWhatWasWritten) {
+    {
+        auto writer = OpenWriter();
+        writer->WriteHeader("A", "B");
+        writer->Finish();
+    }
+    EXPECT_EQ(Written().size(), 8u + 256 + 4 + 5 + 5 + 8 + 3 + 4 + 8 + 1 + 4);
+}
+
+} // namespace
