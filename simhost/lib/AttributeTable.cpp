@@ -8,6 +8,9 @@ namespace {
 
 const KHAttributeFunctions table = {
     sizeof(KHAttributeFunctions),
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 } // namespace

@@ -7,7 +7,7 @@ namespace kubrohost {
 namespace {
 
 const KHEnvironmentFunctions table = {
-    sizeof(KHEnvironmentFunctions),
+    sizeof(KHEnvironmentFunctions), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
 } // namespace

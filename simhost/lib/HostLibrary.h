@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "FaultInjector.h"
+#include "HostEnvironment.h"
 #include "HostFunctions.h"
 #include "PreferenceStore.h"
+#include "ProgressWindow.h"
+#include "Registrations.h"
 #include "scene/Scene.h"
 
 namespace kubrohost {
@@ -36,6 +39,9 @@ public:
     PreferenceStore& Preferences() { return preferences; }
     const std::vector<std::string>& Warnings() const { return warnings; }
     Scene& GetScene() { return scene; }
+    ProgressWindow& Progress() { return progress; }
+    HostEnvironment& Environment() { return environment; }
+    Registrations& Registered() { return registrations; }
 
     // The host library behind a table that it handed out.
     static HostLibrary& Of(KHHost* host);
@@ -48,6 +54,9 @@ private:
     std::vector<std::string> warnings;
     PreferenceStore preferences;
     Scene scene;
+    ProgressWindow progress;
+    HostEnvironment environment;
+    Registrations registrations;
     KHHostFunctions functions{};
 };
 

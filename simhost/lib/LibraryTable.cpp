@@ -8,6 +8,9 @@ namespace {
 
 const KHLibraryFunctions table = {
     sizeof(KHLibraryFunctions),
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 } // namespace

@@ -7,7 +7,7 @@ namespace kubrohost {
 namespace {
 
 const KHProgressFunctions table = {
-    sizeof(KHProgressFunctions),
+    sizeof(KHProgressFunctions), nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
 } // namespace

@@ -7,7 +7,7 @@ namespace kubrohost {
 namespace {
 
 const KHRegistrationFunctions table = {
-    sizeof(KHRegistrationFunctions),
+    sizeof(KHRegistrationFunctions), nullptr, nullptr, nullptr, nullptr,
 };
 
 } // namespace
