@@ -1,13 +1,113 @@
 // The database calls of the host table.
+#include <cstring>
+#include <string>
+
+#include "ElementTypeNames.h"
 #include "HostLibrary.h"
+#include "HostText.h"
 #include "ServiceTables.h"
+#include "TextReply.h"
 
 namespace kubrohost {
 
 namespace {
 
+SceneModel& ModelOf(KHHost* host) {
+    return HostLibrary::Of(host).GetScene().model;
+}
+
+FaultInjector& FaultsOf(KHHost* host) {
+    return HostLibrary::Of(host).Faults();
+}
+
+SceneGuid FromHost(const KHGuid& guid) {
+    SceneGuid result;
+    std::memcpy(result.data(), guid.bytes, result.size());
+    return result;
+}
+
+std::string GuidDetail(const KHGuid* guid) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (uint8_t byte : guid->bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0xF];
+    }
+    return text;
+}
+
+// The database record of a GUID, or null when the database has none.
+const SceneElement* RecordOf(KHHost* host, const KHGuid* guid) {
+    const SceneElement* element = ModelOf(host).FindElement(FromHost(*guid));
+    return element != nullptr && element->inDatabase ? element : nullptr;
+}
+
+KHErr GetElementRecord(KHHost* host, const KHGuid* guid, uint64_t, KHElementRecord* record) {
+    if (guid == nullptr || record == nullptr)
+        return KH_ERR_BADPARS;
+    if (KHErr err = FaultsOf(host).Check("database.getElementRecord", GuidDetail(guid)))
+        return err;
+    const SceneElement* element = RecordOf(host, guid);
+    if (element == nullptr)
+        return KH_ERR_BADPARS;
+    *record = KHElementRecord{};
+    record->guid = *guid;
+    record->typeId = element->typeId;
+    record->variation = element->variation;
+    record->layer = element->layer;
+    record->story = element->story;
+    if (element->typeId == kObjectType || element->typeId == kLampType) {
+        const SceneObjectPart& object = element->object;
+        record->object =
+            KHObjectPart{object.x, object.y, object.elevation,   object.angle,
+                         object.a, object.b, object.libraryPart, static_cast<uint8_t>(object.mirrored)};
+    }
+    return KH_NOERROR;
+}
+
+KHErr GetElementTypeName(KHHost* host, int32_t typeId, int32_t variation, const KHGuid*, char* buffer,
+                         int32_t capacity, int32_t* length) {
+    if (KHErr err = FaultsOf(host).Check("database.getElementTypeName", std::to_string(typeId)))
+        return err;
+    const std::string* name = ElementTypeName(ModelOf(host), typeId, variation);
+    if (name == nullptr)
+        return KH_ERR_BADINDEX;
+    return ReplyText(*name, buffer, capacity, length);
+}
+
+KHErr GetStories(KHHost* host, KHStory* stories, int32_t capacity, int32_t* count) {
+    if (count == nullptr)
+        return KH_ERR_BADPARS;
+    if (KHErr err = FaultsOf(host).Check("database.getStories"))
+        return err;
+    const std::vector<SceneStory>& scene = ModelOf(host).stories;
+    *count = static_cast<int32_t>(scene.size());
+    if (stories == nullptr)
+        return KH_NOERROR;
+    if (capacity < *count)
+        return KH_ERR_BADPARS;
+    for (const SceneStory& story : scene) {
+        KHStory& record = *stories++;
+        record = KHStory{};
+        record.index = story.index;
+        record.level = story.level;
+        record.height = story.height;
+        CopyText(story.name, record.name, sizeof record.name);
+    }
+    return KH_NOERROR;
+}
+
+KHErr GetLocationOffset(KHHost* host, double* x, double* y) {
+    if (KHErr err = FaultsOf(host).Check("database.getLocationOffset"))
+        return err;
+    const SceneOffset& offset = ModelOf(host).locationOffset;
+    *x = offset.x;
+    *y = offset.y;
+    return KH_NOERROR;
+}
+
 const KHDatabaseFunctions table = {
-    sizeof(KHDatabaseFunctions),
+    sizeof(KHDatabaseFunctions), GetElementRecord, GetElementTypeName, GetStories, GetLocationOffset, nullptr,
 };
 
 } // namespace

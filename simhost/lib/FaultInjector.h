@@ -20,6 +20,8 @@ public:
 
     // The code with which this call fails, or KH_NOERROR.
     KHErr Check(std::string_view call, std::string_view detail = {});
+    // Whether any rule names this call: lets bulk calls skip the per-item checks.
+    bool Names(std::string_view call) const;
 
 private:
     struct Rule {

@@ -1,0 +1,25 @@
+// An element of the model: its GUID and its tessellated bodies.
+#pragma once
+
+#include "GS/Guid.h"
+#include "ModelFunctions.h"
+#include "ModelerAPI/MeshBody.h"
+
+namespace ModelerAPI {
+
+class Element {
+public:
+    GS::Guid GetElemGuid() const;
+    bool IsInvalid() const { return info.invalid != 0; }
+
+    Int32 GetTessellatedBodyCount() const { return info.bodyCount; }
+    // Body `index` (from 1) into `body`.
+    void GetTessellatedBody(Int32 index, MeshBody* body) const;
+
+private:
+    friend class Model;
+    Int32 number = 0; // in the host's model, from 1; 0 for an element never filled
+    KHElementInfo info{};
+};
+
+} // namespace ModelerAPI

@@ -1,0 +1,77 @@
+#include "ModelerAPI/Polygon.h"
+
+#include <limits>
+
+namespace ModelerAPI {
+
+namespace {
+
+bool SamePoint(const KHVertex& corner, const Vertex& point) {
+    return corner.x == point.x && corner.y == point.y && corner.z == point.z;
+}
+
+double SquaredDistance(const KHVertex& corner, const Vertex& point) {
+    const double dx = corner.x - point.x, dy = corner.y - point.y, dz = corner.z - point.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
+} // namespace
+
+void Polygon::GetConvexPolygon(Int32 index, ConvexPolygon* convexPolygon) const {
+    if (index < 1 || index > record.convexPolygonCount)
+        ThrowHostFailure("no such convex polygon", KH_ERR_BADINDEX);
+    const KHConvexPolygon& convex =
+        data->convexPolygons[static_cast<std::size_t>(record.firstConvexPolygon + index - 1)];
+    if (convex.status != KH_NOERROR)
+        ThrowHostFailure("cannot read a convex polygon", convex.status);
+    convexPolygon->data = data;
+    convexPolygon->first = convex.firstVertexIndex;
+    convexPolygon->count = convex.vertexCount;
+}
+
+void Polygon::GetTextureCoordinate(const Vertex* vertex, TextureCoordinate* coordinate) const {
+    if (!data->textureCoordinatesLoaded)
+        data->LoadTextureCoordinates();
+    if (!data->verticesLoaded)
+        data->LoadVertices();
+    // Readers ask at the corner that they have just read, which is found without a search.
+    Int32 corner = data->lastVertexRead;
+    if (corner < 1 || corner > data->info.vertexCount ||
+        !SamePoint(data->vertices[static_cast<std::size_t>(corner - 1)], *vertex))
+        corner = FindCorner(*vertex);
+    if (corner == 0) {
+        *coordinate = TextureCoordinate();
+        return;
+    }
+    const KHTextureCoordinate& found = data->textureCoordinates[static_cast<std::size_t>(corner - 1)];
+    if (found.status != KH_NOERROR)
+        ThrowHostFailure("cannot give a texture coordinate", found.status);
+    coordinate->u = found.u;
+    coordinate->v = found.v;
+}
+
+// The polygon's corner at the point, else the nearest one; 0 for a polygon without corners.
+Int32 Polygon::FindCorner(const Vertex& vertex) const {
+    Int32 nearest = 0;
+    double nearestDistance = std::numeric_limits<double>::infinity();
+    for (Int32 c = 0; c < record.convexPolygonCount; ++c) {
+        const KHConvexPolygon& convex =
+            data->convexPolygons[static_cast<std::size_t>(record.firstConvexPolygon + c)];
+        for (Int32 k = 0; k < convex.vertexCount; ++k) {
+            const Int32 number = data->vertexIndices[static_cast<std::size_t>(convex.firstVertexIndex + k)];
+            if (number < 1 || number > data->info.vertexCount)
+                continue;
+            const KHVertex& corner = data->vertices[static_cast<std::size_t>(number - 1)];
+            if (SamePoint(corner, vertex))
+                return number;
+            const double distance = SquaredDistance(corner, vertex);
+            if (distance < nearestDistance) {
+                nearestDistance = distance;
+                nearest = number;
+            }
+        }
+    }
+    return nearest;
+}
+
+} // namespace ModelerAPI

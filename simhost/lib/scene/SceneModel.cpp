@@ -1,0 +1,60 @@
+#include "scene/SceneModel.h"
+
+#include <cstring>
+
+namespace kubrohost {
+
+int32_t SceneBody::AddVertex(double x, double y, double z) {
+    vertices.push_back(SceneVertex{x, y, z});
+    return static_cast<int32_t>(vertices.size());
+}
+
+void SceneBody::AddPolygon(int32_t material, const std::vector<std::vector<int32_t>>& convexParts) {
+    BeginPolygon(material);
+    for (const std::vector<int32_t>& part : convexParts)
+        AddConvexPolygon(part.data(), static_cast<int32_t>(part.size()));
+}
+
+void SceneBody::BeginPolygon(int32_t material) {
+    polygons.push_back(ScenePolygon{material, static_cast<int32_t>(convexPolygons.size()), 0});
+}
+
+void SceneBody::AddConvexPolygon(const int32_t* vertexNumbers, int32_t count) {
+    convexPolygons.push_back(SceneConvexPolygon{static_cast<int32_t>(vertexIndices.size()), count});
+    vertexIndices.insert(vertexIndices.end(), vertexNumbers, vertexNumbers + count);
+    ++polygons.back().convexPolygonCount;
+}
+
+bool SceneMaterial::SameContent(const SceneMaterial& other) const {
+    SceneMaterial renamed = other;
+    renamed.name = name;
+    return *this == renamed;
+}
+
+std::size_t SceneGuidHash::operator()(const SceneGuid& guid) const {
+    std::uint64_t low = 0, high = 0;
+    std::memcpy(&low, guid.data(), 8);
+    std::memcpy(&high, guid.data() + 8, 8);
+    return static_cast<std::size_t>(low ^ (high * 0x9E3779B97F4A7C15ull));
+}
+
+const SceneElement* SceneModel::FindElement(const SceneGuid& guid) const {
+    const auto lookUp = [&]() -> const SceneElement* {
+        const auto found = byGuid.find(guid);
+        if (found == byGuid.end() || found->second >= elements.size() || elements[found->second].guid != guid)
+            return nullptr;
+        return &elements[found->second];
+    };
+    if (indexedData == elements.data() && indexedSize == elements.size())
+        if (const SceneElement* element = lookUp())
+            return element;
+    // New, moved or edited elements: index them afresh.
+    byGuid.clear();
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        byGuid.emplace(elements[i].guid, i);
+    indexedData = elements.data();
+    indexedSize = elements.size();
+    return lookUp();
+}
+
+} // namespace kubrohost
