@@ -5,6 +5,7 @@
 #include "ElementTypeNames.h"
 #include "HostLibrary.h"
 #include "HostText.h"
+#include "ParameterRecords.h"
 #include "ServiceTables.h"
 #include "TextReply.h"
 
@@ -106,8 +107,25 @@ KHErr GetLocationOffset(KHHost* host, double* x, double* y) {
     return KH_NOERROR;
 }
 
+KHErr GetElementParameters(KHHost* host, const KHGuid* guid, uint64_t, KHParameter* records, int32_t capacity,
+                           int32_t* count) {
+    if (guid == nullptr)
+        return KH_ERR_BADPARS;
+    if (KHErr err = FaultsOf(host).Check("database.getElementParameters", GuidDetail(guid)))
+        return err;
+    const SceneElement* element = RecordOf(host, guid);
+    if (element == nullptr)
+        return KH_ERR_BADPARS;
+    return CopyParameters(element->parameters, records, capacity, count);
+}
+
 const KHDatabaseFunctions table = {
-    sizeof(KHDatabaseFunctions), GetElementRecord, GetElementTypeName, GetStories, GetLocationOffset, nullptr,
+    .size = sizeof(KHDatabaseFunctions),
+    .getElementRecord = GetElementRecord,
+    .getElementTypeName = GetElementTypeName,
+    .getStories = GetStories,
+    .getLocationOffset = GetLocationOffset,
+    .getElementParameters = GetElementParameters,
 };
 
 } // namespace

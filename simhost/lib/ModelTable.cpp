@@ -54,6 +54,7 @@ KHErr GetCounts(KHHost* host, KHModelCounts* counts) {
     *counts = KHModelCounts{};
     counts->elementCount = Count(model.elements.size());
     counts->materialCount = Count(model.materials.size());
+    counts->textureCount = Count(model.textures.size());
     return KH_NOERROR;
 }
 
@@ -206,18 +207,18 @@ KHErr SelectSight(KHHost* host, int64_t sight, int64_t* previous) {
 }
 
 const KHModelFunctions table = {
-    sizeof(KHModelFunctions),
-    OpenModel,
-    GetCounts,
-    GetElement,
-    GetBody,
-    GetBodyVertices,
-    GetBodyPolygons,
-    GetBodyTextureCoordinates,
-    GetMaterial,
-    GetMaterialName,
-    CompareMaterials,
-    SelectSight,
+    .size = sizeof(KHModelFunctions),
+    .openModel = OpenModel,
+    .getCounts = GetCounts,
+    .getElement = GetElement,
+    .getBody = GetBody,
+    .getBodyVertices = GetBodyVertices,
+    .getBodyPolygons = GetBodyPolygons,
+    .getBodyTextureCoordinates = GetBodyTextureCoordinates,
+    .getMaterial = GetMaterial,
+    .getMaterialName = GetMaterialName,
+    .compareMaterials = CompareMaterials,
+    .selectSight = SelectSight,
 };
 
 } // namespace
