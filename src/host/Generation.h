@@ -2,6 +2,8 @@
 // Each deliverable fixes its generation in one translation unit; the rest of the add-on asks here.
 #pragma once
 
+#include <span>
+
 #include "GS/Types.h"
 
 namespace Generation {
@@ -13,5 +15,16 @@ Int32 Number();
 UInt32 EntryVersionWord();
 // The API number of the entry table: generation x 1000.
 Int32 ApiNumber();
+
+// The element type ids that the CLASS section writes, in order, and the maximum of its progress phase.
+std::span<const Int32> ElementTypeIds();
+Int32 ElementTypeProgressMaximum();
+
+// Whether the SHADERS_RGB head starts with the largest material attribute index (otherwise with the
+// number of material attributes).
+bool MaterialHeadHasLargestIndex();
+
+// The mask with which an element's extra data is read.
+UInt64 ExtraDataMask();
 
 } // namespace Generation

@@ -1,13 +1,24 @@
 // Owns the output file of one export run and writes the export stream into it.
 #pragma once
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "ACAPI/HostSaveParams.h"
 #include "GS/Array.h"
 #include "GS/Types.h"
 #include "IO/File.h"
+#include "writer/LibPartPlacement.h"
+#include "writer/RecordTable.h"
+#include "writer/RecordTables.h"
 
 class ExportSettings;
 struct ExportStatistics;
+
+namespace GS {
+class Guid;
+}
 
 namespace ModelerAPI {
 class Model;
@@ -28,6 +39,39 @@ public:
     void WriteHeader(const char* exportName, const char* projectName);
     void WriteStatistics(const ExportStatistics& statistics);
 
+    // SHADERS_RGB: the head's fields, then one record per material of the model, material 1 first.
+    void WriteInteger(Int32 value);
+    void WriteMaterial(Int32 materialNumber, const char* name, Int32 reference, Int32 kind);
+
+    // CLASS, STORY, LAYERS; elevation and height come scaled.
+    void WriteClass(Int32 id, const char* name);
+    void WriteStory(Int32 index, const char* name, double elevation, double height);
+    void WriteLayer(Int32 index, const char* name);
+
+    // BOX and POINTS take a point as x, y, z and write it x, z, y.
+    void WritePoint(double x, double y, double z);
+    void WriteUVPolygon(Int32 vertexCount);
+    void WriteUV(double u, double v);
+    // The material number is the polygon's host material index minus 1.
+    void WritePolygon(Int32 materialNumber, Int32 object, Int32 vertexCount);
+    void WriteVertexIndex(Int32 index);
+
+    // ELEMENTS: a plain record without a placement, an object or lamp record with one.
+    void WriteElement(Int32 layerIndex, Int16 typeId, Int16 storyIndex, const GS::Guid& guid,
+                      const LibPartPlacement* placement);
+
+    Int32 LayerPosition(Int32 layerIndex) const;
+    Int32 ClassPosition(Int16 classId) const;
+    Int32 StoryPosition(Int16 storyIndex) const;
+    double StoryElevation(Int32 position) const;
+    // The SHADERS_RGB position that a polygon of host material index m names.
+    Int32 MaterialPosition(Int64 materialIndex) const;
+
+    const RecordTable<LayerData, Int32>& Layers() const { return layers; }
+    const RecordTable<ClassData, Int16>& Classes() const { return classes; }
+    const RecordTable<StoryData, Int16>& Stories() const { return stories; }
+    const RecordTable<MatData, Int32>& Materials() const { return materials; }
+
     // Pushes every written byte to the file; throws GS::GeneralException when any write failed,
     // so that a truncated stream never passes for a complete one.
     void Finish();
@@ -37,4 +81,10 @@ private:
     ExportSettings* settings;
     ModelerAPI::Model* model;
     IO::File* file = nullptr;
+    RecordTable<LayerData, Int32> layers;
+    RecordTable<ClassData, Int16> classes;
+    RecordTable<StoryData, Int16> stories;
+    RecordTable<MatData, Int32> materials;
+    // The positions of the SHADERS_RGB records of each name, in record order.
+    std::unordered_map<std::string, std::vector<Int32>> materialsByName;
 };

@@ -9,13 +9,16 @@ using testsupport::WriterFixture;
 
 class StreamReaderTest : public WriterFixture {
 protected:
-    // A stream of a header and a trailer alone, as the writer writes them.
+    // A stream of the sections that are always there, with one CLASS record, as the writer writes them.
     std::vector<unsigned char> WriteMinimalStream() {
         {
             auto writer = OpenWriter();
             writer->WriteHeader("Tower", "Tower.pln");
+            writer->WritePoint(0.0, 0.0, 0.0);
+            writer->WritePoint(1.0, 1.0, 1.0);
+            writer->WriteClass(0, "Unknown");
             ExportStatistics statistics;
-            statistics.Class = 46;
+            statistics.Class = 1;
             writer->WriteStatistics(statistics);
         }
         return Written();
@@ -27,8 +30,8 @@ TEST_F(StreamReaderTest, ReadsWhatTheWriterWrote) {
     EXPECT_EQ(stream["header"]["exportName"], "Tower");
     EXPECT_EQ(stream["header"]["operatingSystem"], "Windows");
     EXPECT_EQ(stream["header"]["hostGeneration"], 29);
-    EXPECT_EQ(stream["trailer"]["Class"], 46);
-    EXPECT_NE(streamreader::Summary(stream).find("Class: 46"), std::string::npos);
+    EXPECT_EQ(stream["trailer"]["Class"], 1);
+    EXPECT_NE(streamreader::Summary(stream).find("Class: 1"), std::string::npos);
 }
 
 TEST_F(StreamReaderTest, DamagedStreamsAreRejectedWithTheirOffset) {

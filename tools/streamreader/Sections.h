@@ -1,6 +1,7 @@
 // The sections of the stream in their order. A new section is added in Sections.cpp alone.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "StreamCursor.h"
@@ -18,5 +19,27 @@ const std::vector<Section>& Sections();
 
 // The section parsers, one file each.
 void ParseHeader(StreamCursor& cursor, StreamState& state);
+void ParseBox(StreamCursor& cursor, StreamState& state);
+void ParseShadersRGB(StreamCursor& cursor, StreamState& state);
+void ParseClasses(StreamCursor& cursor, StreamState& state);
+void ParseStories(StreamCursor& cursor, StreamState& state);
+void ParseLayers(StreamCursor& cursor, StreamState& state);
+void ParseElements(StreamCursor& cursor, StreamState& state);
+void ParsePoints(StreamCursor& cursor, StreamState& state);
+void ParseUVWCoords(StreamCursor& cursor, StreamState& state);
+void ParseObjects(StreamCursor& cursor, StreamState& state);
+
+// A section whose records this reader cannot read yet: it must have none.
+template <Counter counter> void ParseUnknownSection(StreamCursor& cursor, StreamState& state) {
+    if (state.Count(counter) != 0)
+        cursor.Fail(std::string("the trailer counts ") + std::to_string(state.Count(counter)) + " " +
+                    CounterName(counter) + " records, which this reader cannot read");
+}
+
+// A point triple, x, z, y in the stream, as [x, y, z].
+nlohmann::json ReadPoint(StreamCursor& cursor, const char* what);
+// Fails at `at` unless 0 <= position < count.
+void CheckReference(const StreamCursor& cursor, std::size_t at, const char* what, int32_t position,
+                    int32_t count, const char* section);
 
 } // namespace streamreader

@@ -1,0 +1,26 @@
+// Host coordinates (metres) to stream coordinates: x and y shifted by the origin offset, all three
+// scaled by the export scale.
+#pragma once
+
+#include "export/ExportContext.h"
+#include "host/ExportSettings.h"
+
+struct StreamPoint {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+class CoordinateTransform {
+public:
+    explicit CoordinateTransform(const ExportContext& context)
+        : offset(context.originOffset), scale(context.settings->exportScale) {}
+
+    StreamPoint operator()(double x, double y, double z) const {
+        return {(x + offset.x) * scale, (y + offset.y) * scale, z * scale};
+    }
+
+private:
+    OriginOffset offset;
+    double scale;
+};

@@ -1,0 +1,6 @@
+// The CAMERASETS: one record per camera set.
+#pragma once
+
+class ExportContext;
+
+void ExportCameraSets(ExportContext& context);

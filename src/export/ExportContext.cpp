@@ -1,0 +1,41 @@
+#include "export/ExportContext.h"
+
+#include "GS/Exceptions.h"
+#include "GS/MemoryManager.h"
+#include "host/ExportSettings.h"
+#include "host/ResourceStrings.h"
+#include "writer/ExportWriter.h"
+
+ExportContext::ExportContext(ModelerAPI::Model* model, const HostSaveParams* givenSaveParams,
+                             UInt8 directMode, const IO::Name& projectName)
+    : model(model) {
+    if (model == nullptr || givenSaveParams == nullptr)
+        throw GS::NullPointerException(nullptr, nullptr, 0, -50);
+    saveParams = *givenSaveParams;
+    try {
+        settings = GS::NewObject<ExportSettings>(directMode, projectName);
+        strings = GS::NewObject<ResourceStrings>();
+        try {
+            writer = GS::NewObject<ExportWriter>(saveParams, settings, model);
+        } catch (...) {
+            throw GS::OutOfMemoryException(nullptr, nullptr, 0, -108);
+        }
+    } catch (...) {
+        Release();
+        throw;
+    }
+}
+
+ExportContext::~ExportContext() {
+    Release();
+}
+
+void ExportContext::Release() noexcept {
+    GS::DeleteObject(writer);
+    writer = nullptr;
+    GS::DeleteObject(strings);
+    strings = nullptr;
+    GS::DeleteObject(settings);
+    settings = nullptr;
+    textureNames.Clear();
+}

@@ -1,0 +1,6 @@
+// The LIGHTS: the lights of the kept elements.
+#pragma once
+
+class ExportContext;
+
+void ExportLights(ExportContext& context);

@@ -1,0 +1,46 @@
+// The one walk over the model's elements that every section reading the model shares, so that all of
+// them keep and drop the same elements: a kept element's position (counted from 0) is the position
+// of its ELEMENTS record.
+#pragma once
+
+#include "ModelerAPI/Element.h"
+#include "ModelerAPI/MeshBody.h"
+#include "ModelerAPI/Model.h"
+#include "export/ExportContext.h"
+#include "export/SectionProgress.h"
+
+// True when the element is left out of every walk: the database does not know it, its type id is 0,
+// or the model marks it invalid.
+bool IsElementSkipped(const ExportContext& context, const ModelerAPI::Element& element);
+
+enum class CancelPolling {
+    EveryThousandthElement, // the walks over the model's geometry
+    EveryKeptElement,
+};
+
+// Calls work(element, number) for every kept element of numbers 1 to elementCount, then sets the
+// progress value to its number and asks for a cancel by the rule. Skipped elements get nothing, not
+// even a cancel test.
+template <typename Work>
+void WalkModel(const ExportContext& context, Int32 elementCount, CancelPolling polling, Work&& work) {
+    ModelerAPI::Element element;
+    for (Int32 number = 1; number <= elementCount; ++number) {
+        context.model->GetElement(number, &element);
+        if (IsElementSkipped(context, element))
+            continue;
+        work(element, number);
+        SetSectionValue(number);
+        if (polling == CancelPolling::EveryKeptElement || IsCancelPoint(number))
+            ThrowIfCanceled();
+    }
+}
+
+// Calls work() with each tessellated body of the element in turn, filled into `body`.
+template <typename Work>
+void ForEachBody(const ModelerAPI::Element& element, ModelerAPI::MeshBody& body, Work&& work) {
+    const Int32 bodyCount = element.GetTessellatedBodyCount();
+    for (Int32 index = 1; index <= bodyCount; ++index) {
+        element.GetTessellatedBody(index, &body);
+        work();
+    }
+}

@@ -1,0 +1,15 @@
+// Sections that are not written yet: each driver's definition moves to its own file when its
+// section is built.
+#include "export/ExportCameraSets.h"
+#include "export/ExportCameras.h"
+#include "export/ExportLights.h"
+#include "export/ExportShadersCinema4D.h"
+#include "export/ExportShadersInternal.h"
+#include "export/ExportTextures.h"
+
+void ExportTextures(ExportContext&) {}
+void ExportShadersInternal(ExportContext&) {}
+void ExportShadersCinema4D(ExportContext&) {}
+void ExportLights(ExportContext&) {}
+void ExportCameraSets(ExportContext&) {}
+void ExportCameras(ExportContext&) {}

@@ -1,0 +1,76 @@
+// POINTS, UVWCOORD and OBJECTS: the k-th UVWCOORD record belongs to the k-th OBJECTS record.
+#include "Sections.h"
+
+namespace streamreader {
+
+namespace {
+
+int32_t ReadVertexCount(StreamCursor& cursor, const char* what) {
+    const std::size_t at = cursor.Offset();
+    const int32_t count = cursor.Long(what);
+    if (count < 3)
+        cursor.FailAt(at, std::string(what) + " " + std::to_string(count) + " is below 3");
+    return count;
+}
+
+} // namespace
+
+void ParsePoints(StreamCursor& cursor, StreamState& state) {
+    nlohmann::json points = nlohmann::json::array();
+    for (int32_t i = 0; i < state.Count(Counter::Point); ++i)
+        points.push_back(ReadPoint(cursor, "point"));
+    state.document["points"] = std::move(points);
+}
+
+void ParseUVWCoords(StreamCursor& cursor, StreamState& state) {
+    if (state.Count(Counter::Uvw) != state.Count(Counter::Poly))
+        cursor.Fail("the trailer counts " + std::to_string(state.Count(Counter::Uvw)) +
+                    " UVWCOORD records for " + std::to_string(state.Count(Counter::Poly)) +
+                    " OBJECTS records");
+    nlohmann::json polygons = nlohmann::json::array();
+    for (int32_t i = 0; i < state.Count(Counter::Uvw); ++i) {
+        const int32_t count = ReadVertexCount(cursor, "texture coordinate count");
+        nlohmann::json pairs = nlohmann::json::array();
+        for (int32_t k = 0; k < count; ++k)
+            pairs.push_back({cursor.Double("u"), cursor.Double("v")});
+        polygons.push_back(std::move(pairs));
+    }
+    state.document["uvwcoords"] = std::move(polygons);
+}
+
+void ParseObjects(StreamCursor& cursor, StreamState& state) {
+    const int32_t materials = state.Count(Counter::Sh);
+    const auto& uvwcoords = state.document.at("uvwcoords");
+    nlohmann::json polygons = nlohmann::json::array();
+    for (int32_t i = 0; i < state.Count(Counter::Poly); ++i) {
+        nlohmann::json polygon;
+        // -1: a polygon without material. Without SHADERS_RGB records the number refers to nothing.
+        const std::size_t materialAt = cursor.Offset();
+        const int32_t material = cursor.Long("polygon material");
+        if (materials > 0 && material != -1)
+            CheckReference(cursor, materialAt, "polygon material", material, materials, "SHADERS_RGB");
+        polygon["material"] = material;
+        const std::size_t objectAt = cursor.Offset();
+        const int32_t object = cursor.Long("polygon element");
+        CheckReference(cursor, objectAt, "polygon element", object, state.Count(Counter::Object), "ELEMENTS");
+        polygon["object"] = object;
+        const std::size_t countAt = cursor.Offset();
+        const int32_t count = ReadVertexCount(cursor, "polygon vertex count");
+        const auto paired = uvwcoords[static_cast<std::size_t>(i)].size();
+        if (static_cast<std::size_t>(count) != paired)
+            cursor.FailAt(countAt, "polygon " + std::to_string(i) + " has " + std::to_string(count) +
+                                       " vertices, its UVWCOORD record " + std::to_string(paired));
+        nlohmann::json vertices = nlohmann::json::array();
+        for (int32_t k = 0; k < count; ++k) {
+            const std::size_t at = cursor.Offset();
+            const int32_t vertex = cursor.Long("vertex index");
+            CheckReference(cursor, at, "vertex index", vertex, state.Count(Counter::Point), "POINTS");
+            vertices.push_back(vertex);
+        }
+        polygon["vertices"] = std::move(vertices);
+        polygons.push_back(std::move(polygon));
+    }
+    state.document["objects"] = std::move(polygons);
+}
+
+} // namespace streamreader

@@ -1,0 +1,68 @@
+#include "Sections.h"
+
+#include <algorithm>
+
+namespace streamreader {
+
+namespace {
+
+constexpr std::size_t HeadBytes = 8;
+
+bool PlausibleHead(StreamCursor cursor) {
+    if (cursor.Remaining() < HeadBytes)
+        return false;
+    const int32_t largestIndex = cursor.Long("largest material index");
+    const int32_t materialsType = cursor.Long("materials type");
+    return largestIndex >= 0 && materialsType >= 1 && materialsType <= 3;
+}
+
+// Whether the sections after this one read to the trailer when the next bytes are the head.
+bool RestReadsAfterHead(StreamCursor cursor, StreamState state) {
+    cursor.Bytes(HeadBytes, "materials head");
+    const auto& sections = Sections();
+    auto next = std::find_if(sections.begin(), sections.end(),
+                             [](const Section& section) { return section.parse == ParseShadersRGB; });
+    try {
+        for (++next; next != sections.end(); ++next)
+            next->parse(cursor, state);
+    } catch (const StreamError&) {
+        return false;
+    }
+    return cursor.Remaining() == 0;
+}
+
+} // namespace
+
+// The head stands only when the host listed its materials. With records it must be there; without
+// any it is there exactly when the rest of the stream reads with it.
+void ParseShadersRGB(StreamCursor& cursor, StreamState& state) {
+    const int32_t count = state.Count(Counter::Sh);
+    const bool hasHead = count > 0 || (PlausibleHead(cursor) && RestReadsAfterHead(cursor, state));
+    nlohmann::json section;
+    section["head"] = nullptr;
+    if (hasHead) {
+        const std::size_t headAt = cursor.Offset();
+        const int32_t largestIndex = cursor.Long("largest material index");
+        const int32_t materialsType = cursor.Long("materials type");
+        if (materialsType < 1 || materialsType > 3)
+            cursor.FailAt(headAt + 4, "materials type " + std::to_string(materialsType) + " is not 1 to 3");
+        section["head"] = {{"largestMaterialIndex", largestIndex}, {"materialsType", materialsType}};
+    }
+    nlohmann::json materials = nlohmann::json::array();
+    for (int32_t i = 0; i < count; ++i) {
+        nlohmann::json material;
+        material["name"] = cursor.Str("material name");
+        material["reference"] = cursor.Long("material reference");
+        const std::size_t kindAt = cursor.Offset();
+        const int32_t kind = cursor.Long("material kind");
+        if (kind < 0 || kind > 3)
+            cursor.FailAt(kindAt, "material kind " + std::to_string(kind) + " is not 0 to 3");
+        material["kind"] = kind;
+        material["color"] = {cursor.Double("red"), cursor.Double("green"), cursor.Double("blue")};
+        materials.push_back(std::move(material));
+    }
+    section["materials"] = std::move(materials);
+    state.document["shadersRGB"] = std::move(section);
+}
+
+} // namespace streamreader
