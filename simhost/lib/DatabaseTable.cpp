@@ -27,13 +27,10 @@ SceneGuid FromHost(const KHGuid& guid) {
     return result;
 }
 
+// Faults name an element by the text form of its GUID.
 std::string GuidDetail(const KHGuid* guid) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (uint8_t byte : guid->bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0xF];
-    }
+    char text[KH_GUID_TEXT_LENGTH + 1];
+    kh_guid_to_text(guid, text);
     return text;
 }
 
