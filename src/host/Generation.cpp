@@ -64,4 +64,28 @@ UInt64 ExtraDataMask() {
     return 0x3fffffffbfffffffull;
 }
 
+const char* UnknownErrorName() {
+    return Number() <= 25 ? "???" : "Unknown Error";
+}
+
+const char* BadPropertyErrorName() {
+    return Number() <= 23 ? "APIERR_BADPROPERTYFORELEM" : "APIERR_BADPROPERTY";
+}
+
+const char* BadClassificationErrorName() {
+    return Number() <= 23 ? "APIERR_BADCLASSIFICATIONFORELEM" : "APIERR_BADCLASSIFICATION";
+}
+
+const char* ResourceLineBreak() {
+    return Number() <= 23 ? "\r\n" : "\n";
+}
+
+bool OlderDialogLayout() {
+    return Number() <= 23;
+}
+
+Int32 QualityEditStyle() {
+    return Number() <= 26 ? 8 : 9;
+}
+
 } // namespace Generation

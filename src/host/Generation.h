@@ -27,4 +27,18 @@ bool MaterialHeadHasLargestIndex();
 // The mask with which an element's extra data is read.
 UInt64 ExtraDataMask();
 
+// Host error names: the name of a code that the host does not define, and the two names that the
+// builds for 21 to 23 spell with a "FORELEM" ending.
+const char* UnknownErrorName();
+const char* BadPropertyErrorName();
+const char* BadClassificationErrorName();
+
+// Resources: what separates the lines of a resource text of several lines.
+const char* ResourceLineBreak();
+// Whether the dialogs use the older layout: buttons 2 higher and 4 taller, and a '&' of a group box
+// label written doubled.
+bool OlderDialogLayout();
+// The style word of the texture quality's integer edit in the export settings dialog.
+Int32 QualityEditStyle();
+
 } // namespace Generation

@@ -34,25 +34,25 @@ struct Rect {
 // One item of a dialog; the fields that its kind does not use stay at their defaults.
 struct DialogItem {
     ItemKind kind = ItemKind::StaticText;
-    Rect rect;
-    std::string text;                 // label, button text or static text
-    std::string tooltip;              // empty: none
-    std::vector<std::string> entries; // pop-up entries, values 1, 2, ... in this order
+    Rect rect{};
+    std::string text{};                 // label, button text or static text
+    std::string tooltip{};              // empty: none
+    std::vector<std::string> entries{}; // pop-up entries, values 1, 2, ... in this order
     Int32 radioGroup = 0;
     Int32 minimum = 0; // slider values
     Int32 maximum = 0;
-    std::string rangeMinimum; // edit ranges, as the resource writes them
-    std::string rangeMaximum;
+    std::string rangeMinimum{}; // edit ranges, as the resource writes them
+    std::string rangeMaximum{};
     Int32 icon = 0;
     Int32 style = 0;
 };
 
 struct DialogDefinition {
     Int32 number = 0;
-    std::string helpName;
-    std::string title;
-    Rect rect;
-    std::vector<DialogItem> items; // item 1 first
+    std::string helpName{};
+    std::string title{};
+    Rect rect{};
+    std::vector<DialogItem> items{}; // item 1 first
 };
 
 class ResourceModule {

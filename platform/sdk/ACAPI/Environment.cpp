@@ -1,0 +1,47 @@
+#include "ACAPI/Environment.h"
+
+#include <cstdint>
+
+#include "ACAPI/HostConnection.h"
+
+namespace ACAPI {
+
+GSErrCode GetCurrentWindow(API_WindowInfo* window) {
+    if (window == nullptr)
+        return KH_ERR_BADPARS;
+    return HostCall<&KHHostFunctions::environment, &KHEnvironmentFunctions::getCurrentWindow>(window);
+}
+
+GSErrCode ChangeWindow(const API_WindowInfo* window) {
+    if (window == nullptr)
+        return KH_ERR_BADPARS;
+    return HostCall<&KHHostFunctions::environment, &KHEnvironmentFunctions::changeWindow>(window);
+}
+
+GSErrCode GetSpecialFolder(const API_SpecFolderID* folder, IO::Location* location) {
+    if (folder == nullptr || location == nullptr)
+        return KH_ERR_BADPARS;
+    char path[KH_PATH_SIZE] = {};
+    const GSErrCode result =
+        HostCall<&KHHostFunctions::environment, &KHEnvironmentFunctions::getSpecialFolder>(
+            *folder, path, static_cast<int32_t>(sizeof path));
+    if (result == NoError)
+        *location = IO::Location(std::filesystem::path(path));
+    return result;
+}
+
+GSErrCode GetProjectInfo(API_ProjectInfo* info) {
+    if (info == nullptr)
+        return KH_ERR_BADPARS;
+    return HostCall<&KHHostFunctions::environment, &KHEnvironmentFunctions::getProjectInfo>(info);
+}
+
+void* GetMainWindow() {
+    uint64_t window = 0;
+    if (HostCall<&KHHostFunctions::environment, &KHEnvironmentFunctions::getMainWindow>(&window) !=
+        KH_NOERROR)
+        return nullptr;
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(window));
+}
+
+} // namespace ACAPI

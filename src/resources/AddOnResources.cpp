@@ -1,0 +1,46 @@
+#include "resources/AddOnResources.h"
+
+#include "RS/RS.h"
+#include "host/Generation.h"
+
+namespace Resources {
+
+namespace {
+
+class AddOnModule : public RS::ResourceModule {
+public:
+    std::vector<std::string> StringList(Int32 number) const override { return Resources::StringList(number); }
+
+    std::optional<RS::DialogDefinition> Dialog(Int32 number) const override {
+        switch (number) {
+        case 32505:
+            return SettingsDialog();
+        case 32550:
+            return UpdateDialog();
+        case 32560:
+            return FinishNotice();
+        case 32570:
+            return DirectNotice();
+        default:
+            return std::nullopt;
+        }
+    }
+};
+
+const AddOnModule module;
+// The host interface keeps the add-on's module from the moment the deliverable is loaded.
+[[maybe_unused]] const GSResModule registered = RS::SetOwnModule(&module);
+
+} // namespace
+
+const RS::ResourceModule& Module() {
+    return module;
+}
+
+RS::Rect ButtonRect(Int16 x, Int16 y, Int16 width, Int16 height) {
+    if (Generation::OlderDialogLayout())
+        return {x, static_cast<Int16>(y - 2), width, static_cast<Int16>(height + 4)};
+    return {x, y, width, height};
+}
+
+} // namespace Resources
