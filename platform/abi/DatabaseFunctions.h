@@ -1,10 +1,11 @@
 /* The host's element database: element records by GUID, element type names, stories, the
- * location offset. */
+ * location offset, the elements of a type, the 3D window's projection. */
 #ifndef KUBRO_ABI_DATABASE_FUNCTIONS_H
 #define KUBRO_ABI_DATABASE_FUNCTIONS_H
 
 #include <stdint.h>
 
+#include "CameraRecords.h"
 #include "HostErrors.h"
 #include "HostGuid.h"
 #include "ParameterRecord.h"
@@ -32,6 +33,8 @@ typedef struct KHElementRecord {
     int32_t layer; /* layer attribute index */
     int16_t story; /* story index */
     KHObjectPart object;
+    KHCameraSetPart cameraSet; /* camera sets (KH_ELEMENT_CAMERA_SET); zero for others */
+    KHCameraPart camera;       /* floor plan cameras (KH_ELEMENT_CAMERA); zero for others */
 } KHElementRecord;
 
 typedef struct KHStory {
@@ -58,6 +61,11 @@ typedef struct KHDatabaseFunctions {
      * and the first min(count, capacity) of them are written to records (null when capacity is 0). */
     KHErr (*getElementParameters)(struct KHHost* host, const KHGuid* guid, uint64_t mask,
                                   KHParameter* records, int32_t capacity, int32_t* count);
+    /* The GUIDs of the database's elements of one type, in database order: *count gets their
+     * number; a null buffer asks for the number only, a buffer below it answers KH_ERR_BADPARS. */
+    KHErr (*getElementList)(struct KHHost* host, int32_t typeId, int32_t variation, KHGuid* guids,
+                            int32_t capacity, int32_t* count);
+    KHErr (*get3DProjection)(struct KHHost* host, KHProjection* projection);
 } KHDatabaseFunctions;
 
 #ifdef __cplusplus

@@ -11,6 +11,7 @@
 
 #include "HostErrors.h"
 #include "HostGuid.h"
+#include "LightRecord.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -96,6 +97,9 @@ typedef struct KHModelFunctions {
     KHErr (*compareMaterials)(struct KHHost* host, int32_t first, int32_t second, uint8_t* equal);
     /* Makes the 3D sight current; *previous gets the sight that was. */
     KHErr (*selectSight)(struct KHHost* host, int64_t sight, int64_t* previous);
+    /* The lights of an element, numbered from 1. */
+    KHErr (*getLightCount)(struct KHHost* host, int32_t element, int32_t* count);
+    KHErr (*getLight)(struct KHHost* host, int32_t element, int32_t light, KHLight* record);
 } KHModelFunctions;
 
 #ifdef __cplusplus

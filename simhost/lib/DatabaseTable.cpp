@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "CameraCalls.h"
 #include "ElementTypeNames.h"
 #include "HostLibrary.h"
 #include "HostText.h"
@@ -47,7 +48,7 @@ KHErr GetElementRecord(KHHost* host, const KHGuid* guid, uint64_t, KHElementReco
         return err;
     const SceneElement* element = RecordOf(host, guid);
     if (element == nullptr)
-        return KH_ERR_BADPARS;
+        return CameraElementRecord(HostLibrary::Of(host).GetScene().cameras, *guid, record);
     *record = KHElementRecord{};
     record->guid = *guid;
     record->typeId = element->typeId;
@@ -123,6 +124,8 @@ const KHDatabaseFunctions table = {
     .getStories = GetStories,
     .getLocationOffset = GetLocationOffset,
     .getElementParameters = GetElementParameters,
+    .getElementList = ElementList,
+    .get3DProjection = Projection3D,
 };
 
 } // namespace

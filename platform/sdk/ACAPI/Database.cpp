@@ -31,6 +31,7 @@ GSErrCode ACAPI_GetElement(API_Element* element, UInt64 mask) {
     filled.object.b = record.object.b;
     filled.object.libInd = record.object.libraryPart;
     filled.object.mirrored = record.object.mirrored;
+    CopyCameraParts(record, filled);
     *element = filled;
     return NoError;
 }

@@ -2,6 +2,7 @@
 // names, stories, the location offset and the current 3D sight.
 #pragma once
 
+#include "ACAPI/CameraParts.h"
 #include "ACAPI/Guid.h"
 #include "ACAPI/LibraryParts.h"
 #include "GS/Array.h"
@@ -37,6 +38,8 @@ struct API_ObjectType {
 struct API_Element {
     API_ElemHead header;
     API_ObjectType object;
+    API_CameraSetPart cameraSet; // camera sets (API_CameraSetID)
+    API_CameraPart camera;       // floor plan cameras (API_CameraID)
 };
 
 struct API_StoryType {

@@ -1,8 +1,9 @@
-// An element of the model: its GUID and its tessellated bodies.
+// An element of the model: its GUID, its tessellated bodies and its lights.
 #pragma once
 
 #include "GS/Guid.h"
 #include "ModelFunctions.h"
+#include "ModelerAPI/Light.h"
 #include "ModelerAPI/MeshBody.h"
 
 namespace ModelerAPI {
@@ -15,6 +16,10 @@ public:
     Int32 GetTessellatedBodyCount() const { return info.bodyCount; }
     // Body `index` (from 1) into `body`.
     void GetTessellatedBody(Int32 index, MeshBody* body) const;
+
+    Int32 GetLightCount() const;
+    // Light `index` (from 1) into `light`.
+    void GetLight(Int32 index, Light* light) const;
 
 private:
     friend class Model;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scene/SceneAttributes.h"
+#include "scene/SceneCameras.h"
 #include "scene/SceneModel.h"
 
 namespace kubrohost {
@@ -10,6 +11,7 @@ namespace kubrohost {
 struct Scene {
     SceneAttributes attributes; // layers, material attributes, library parts
     SceneModel model;           // the 3D model and the element database
+    SceneCameras cameras;       // camera sets, floor plan cameras and the 3D window's view
 };
 
 } // namespace kubrohost
