@@ -1,0 +1,227 @@
+// The model stand-in reads the host's model over the table: what the scene holds comes back,
+// bodies come over one call per array, and host failures reach the add-on as exceptions.
+#include <gtest/gtest.h>
+
+#include "GS/Exceptions.h"
+#include "HostFixture.h"
+#include "ModelerAPI/EXPGetModel.h"
+#include "SceneBuilder.h"
+
+namespace {
+
+using kubrohost::SceneVertex;
+using testsupport::SceneBuilder;
+
+constexpr KHErr kFault = static_cast<KHErr>(0x81060123);
+
+class ModelReaderTest : public testsupport::HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        SceneBuilder build(Host().GetScene());
+        oak = build.Material("Oak", {0.6, 0.4, 0.2}, 3);
+        build.Material("Oak copy", {0.6, 0.4, 0.2}, 3);
+        build.Material("Pine", {0.8, 0.7, 0.5});
+        Host().GetScene().model.materials[0].texture = 2;
+        kubrohost::SceneElement& wall = build.Element(kubrohost::kWallType);
+        wall.bodies.push_back(SceneBuilder::Box({0, 0, 0}, {1, 2, 3}, oak));
+        wall.bodies.push_back(SceneBuilder::Polygon({{0, 0, 5}, {1, 0, 5}, {1, 1, 5}}, 2));
+        build.Element(kubrohost::kSlabType).invalid = true;
+        testsupport::OpenHostModel(model);
+    }
+
+    // The faults that the host reports for single items travel in the arrays of the first read.
+    void ReadBody(Int32 element, Int32 body) {
+        model.GetElement(element, &elem);
+        elem.GetTessellatedBody(body, &meshBody);
+    }
+
+    ModelerAPI::Model model;
+    ModelerAPI::Element elem;
+    ModelerAPI::MeshBody meshBody;
+    int32_t oak = 0;
+};
+
+TEST_F(ModelReaderTest, GivesTheScenesElementsBodiesAndPolygons) {
+    ASSERT_EQ(model.GetElementCount(), 2);
+    model.GetElement(1, &elem);
+    EXPECT_EQ(elem.GetElemGuid().ToUniString(), GS::UniString("54455354-0000-0000-0000-000000000001"));
+    EXPECT_FALSE(elem.IsInvalid());
+    ASSERT_EQ(elem.GetTessellatedBodyCount(), 2);
+
+    elem.GetTessellatedBody(1, &meshBody);
+    ASSERT_EQ(meshBody.GetVertexCount(), 8);
+    ASSERT_EQ(meshBody.GetPolygonCount(), 6);
+    ModelerAPI::Vertex vertex;
+    meshBody.GetVertex(8, &vertex, ModelerAPI::CoordinateSystem::World);
+    EXPECT_EQ(vertex.x, 1.0);
+    EXPECT_EQ(vertex.y, 2.0);
+    EXPECT_EQ(vertex.z, 3.0);
+
+    ModelerAPI::Polygon polygon;
+    meshBody.GetPolygon(2, &polygon); // the top face, in two triangles
+    ModelerAPI::AttributeIndex material;
+    polygon.GetMaterialIndex(material);
+    EXPECT_EQ(material.GetIndex(), oak);
+    ASSERT_EQ(polygon.GetConvexPolygonCount(), 2);
+    ModelerAPI::ConvexPolygon convex;
+    polygon.GetConvexPolygon(2, &convex);
+    ASSERT_EQ(convex.GetVertexCount(), 3);
+    EXPECT_EQ(convex.GetVertexIndex(1), 5);
+    EXPECT_EQ(convex.GetVertexIndex(2), 8);
+    EXPECT_EQ(convex.GetVertexIndex(3), 7);
+
+    model.GetElement(2, &elem);
+    EXPECT_TRUE(elem.IsInvalid());
+    EXPECT_EQ(elem.GetTessellatedBodyCount(), 0);
+}
+
+TEST_F(ModelReaderTest, GivesTheScenesMaterials) {
+    ASSERT_EQ(model.GetMaterialCount(), 3);
+    ModelerAPI::Material first, second, third;
+    model.GetMaterial(ModelerAPI::AttributeIndex(ModelerAPI::AttributeIndex::MaterialIndex, 1, -2), &first);
+    model.GetMaterial(ModelerAPI::AttributeIndex(ModelerAPI::AttributeIndex::MaterialIndex, 2, -2), &second);
+    model.GetMaterial(ModelerAPI::AttributeIndex(ModelerAPI::AttributeIndex::MaterialIndex, 3, -2), &third);
+    EXPECT_EQ(first.GetName(), GS::UniString("Oak"));
+    EXPECT_EQ(first.GetExternalReference(), 3);
+    EXPECT_EQ(first.GetSurfaceColor().green, 0.4);
+
+    ModelerAPI::AttributeIndex texture(ModelerAPI::AttributeIndex::TextureIndex);
+    first.GetTextureIndex(texture);
+    EXPECT_TRUE(texture.IsValid());
+    EXPECT_EQ(texture.GetIndex(), 2);
+    second.GetTextureIndex(texture);
+    EXPECT_FALSE(texture.IsValid());
+
+    // The host's equality looks at everything but the name.
+    EXPECT_FALSE(first == second); // the texture differs
+    Host().GetScene().model.materials[0].texture = 0;
+    EXPECT_TRUE(first == second);
+    EXPECT_FALSE(first == third);
+}
+
+TEST_F(ModelReaderTest, LongMaterialNamesComeWhole) {
+    const std::string name(700, 'x');
+    Host().GetScene().model.materials[2].name = name;
+    ModelerAPI::Material material;
+    model.GetMaterial(ModelerAPI::AttributeIndex(ModelerAPI::AttributeIndex::MaterialIndex, 3), &material);
+    EXPECT_EQ(std::string(material.GetName().ToCStr().Get()), name);
+}
+
+// A second call for the same array would fail: reading a whole body takes one call per array.
+TEST_F(ModelReaderTest, ReadsEachArrayOfABodyOnce) {
+    for (const char* call :
+         {"model.getBodyVertices", "model.getBodyPolygons", "model.getBodyTextureCoordinates"})
+        Host().Faults().Fail(call, kFault, "1/1", 1);
+    ReadBody(1, 1);
+    ModelerAPI::Polygon polygon;
+    ModelerAPI::ConvexPolygon convex;
+    ModelerAPI::Vertex vertex;
+    ModelerAPI::TextureCoordinate uv;
+    for (Int32 p = 1; p <= meshBody.GetPolygonCount(); ++p) {
+        meshBody.GetPolygon(p, &polygon);
+        for (Int32 c = 1; c <= polygon.GetConvexPolygonCount(); ++c) {
+            polygon.GetConvexPolygon(c, &convex);
+            for (Int32 k = 1; k <= convex.GetVertexCount(); ++k) {
+                meshBody.GetVertex(convex.GetVertexIndex(k), &vertex);
+                polygon.GetTextureCoordinate(&vertex, &uv);
+                EXPECT_EQ(uv.u, vertex.x + vertex.z); // the box's own coordinates
+                EXPECT_EQ(uv.v, vertex.y + vertex.z);
+            }
+        }
+    }
+    // Refilled, the body reads afresh: now the second calls fail.
+    ReadBody(1, 1);
+    EXPECT_THROW(meshBody.GetVertex(1, &vertex), GS::GSException);
+}
+
+TEST_F(ModelReaderTest, TextureCoordinatesAreFoundByTheirPoint) {
+    ReadBody(1, 1);
+    ModelerAPI::Polygon polygon;
+    meshBody.GetPolygon(1, &polygon); // bottom: vertices 1, 3, 4, 2 at z = 0
+    ModelerAPI::Vertex vertex;
+    meshBody.GetVertex(5, &vertex); // read last, but not the point asked for
+    ModelerAPI::TextureCoordinate uv;
+    const ModelerAPI::Vertex corner{1, 2, 0}; // vertex 4
+    polygon.GetTextureCoordinate(&corner, &uv);
+    EXPECT_EQ(uv.u, 1.0);
+    EXPECT_EQ(uv.v, 2.0);
+    const ModelerAPI::Vertex nearCorner{0.9, 1.9, 0.1};
+    polygon.GetTextureCoordinate(&nearCorner, &uv);
+    EXPECT_EQ(uv.u, 1.0);
+    EXPECT_EQ(uv.v, 2.0);
+}
+
+TEST_F(ModelReaderTest, APolygonKeepsItsBodyWhenTheBodyObjectIsRefilled) {
+    ReadBody(1, 2);
+    ModelerAPI::Polygon polygon;
+    meshBody.GetPolygon(1, &polygon);
+    ReadBody(1, 1);
+    ModelerAPI::ConvexPolygon convex;
+    polygon.GetConvexPolygon(1, &convex);
+    EXPECT_EQ(convex.GetVertexCount(), 3);
+    ModelerAPI::AttributeIndex material;
+    polygon.GetMaterialIndex(material);
+    EXPECT_EQ(material.GetIndex(), 2);
+}
+
+struct ItemFault {
+    const char* call;
+    const char* detail;
+};
+
+// Host failures of single items come back as exceptions, when and only when the item is reached.
+class ItemFaultTest : public ModelReaderTest, public ::testing::WithParamInterface<ItemFault> {};
+
+TEST_P(ItemFaultTest, IsThrownWhenTheItemIsRead) {
+    Host().Faults().Fail(GetParam().call, kFault, GetParam().detail);
+    ReadBody(1, 1);
+    ModelerAPI::Polygon polygon;
+    ModelerAPI::ConvexPolygon convex;
+    ModelerAPI::Vertex vertex;
+    ModelerAPI::TextureCoordinate uv;
+    meshBody.GetPolygon(1, &polygon); // other items read as ever
+    polygon.GetConvexPolygon(1, &convex);
+    meshBody.GetVertex(1, &vertex);
+    polygon.GetTextureCoordinate(&vertex, &uv);
+    try {
+        meshBody.GetPolygon(2, &polygon);
+        polygon.GetConvexPolygon(2, &convex);
+        meshBody.GetVertex(convex.GetVertexIndex(2), &vertex); // vertex 8
+        polygon.GetTextureCoordinate(&vertex, &uv);
+        FAIL() << "no exception";
+    } catch (const GS::GSException& exception) {
+        EXPECT_EQ(exception.GetErrorCode(), kFault);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ItemFaultTest,
+                         ::testing::Values(ItemFault{"model.polygon", "1/1/2"},
+                                           ItemFault{"model.convexPolygon", "1/1/2/2"},
+                                           ItemFault{"model.textureCoordinate", "1/1/8"}));
+
+TEST_F(ModelReaderTest, FailedReadsOfElementsAndCountsThrow) {
+    Host().Faults().Fail("model.getElement", kFault, "2");
+    model.GetElement(1, &elem);
+    EXPECT_THROW(model.GetElement(2, &elem), GS::GSException);
+    EXPECT_THROW(model.GetElement(3, &elem), GS::GSException); // beyond the count
+    Host().Faults().Fail("model.getBody", kFault, "1/2");
+    model.GetElement(1, &elem);
+    EXPECT_THROW(elem.GetTessellatedBody(2, &meshBody), GS::GSException);
+    Host().Faults().Fail("model.getCounts", kFault);
+    EXPECT_THROW(model.GetElementCount(), GS::GSException);
+}
+
+TEST_F(ModelReaderTest, AModelThatWasNotFilledIsEmpty) {
+    ModelerAPI::Model unfilled;
+    EXPECT_EQ(unfilled.GetElementCount(), 0);
+    EXPECT_EQ(unfilled.GetMaterialCount(), 0);
+
+    Host().Faults().Fail("model.openModel", kFault);
+    ModelerAPI::Model refused;
+    EXPECT_EQ(EXPGetModel(std::make_shared<Modeler::Sight>(), &refused, nullptr), kFault);
+    EXPECT_EQ(refused.GetElementCount(), 0);
+    EXPECT_NE(EXPGetModel(nullptr, &refused, nullptr), NoError);
+}
+
+} // namespace
