@@ -15,7 +15,7 @@ namespace kubrohost {
 // its name (UTF-8; the host cuts names to 255 bytes when it hands them out).
 struct SceneAttribute {
     int32_t index = 0;
-    std::string name;
+    std::string name{};
 };
 
 // One parameter of a library part or of a placed element. A text parameter (type
@@ -24,20 +24,20 @@ struct SceneAttribute {
 struct SceneParameter {
     int32_t type = KH_PARAMTYPE_REAL;
     int16_t arrayModifier = 0;
-    std::string name; // at most 32 bytes are handed out
+    std::string name{}; // at most 32 bytes are handed out
     double number = 0.0;
-    std::string text; // UTF-8; at most 256 UTF-16 units are handed out
+    std::string text{}; // UTF-8; at most 256 UTF-16 units are handed out
 };
 
 // One part of the loaded library. Part number k (from 1) is SceneAttributes::libraryParts[k - 1].
 struct SceneLibraryPart {
     int32_t typeID = KH_LIBPART_OBJECT; // KH_LIBPART_...
-    std::string documentName;           // the name the user sees
-    std::string fileName;               // the file's own name
-    std::filesystem::path location;     // the part's file; empty when it has none
+    std::string documentName{};         // the name the user sees
+    std::string fileName{};             // the file's own name
+    std::filesystem::path location{};   // the part's file; empty when it has none
     double a = 1.0;                     // the part's own sizes
     double b = 1.0;
-    std::vector<SceneParameter> parameters;
+    std::vector<SceneParameter> parameters{};
 };
 
 struct SceneAttributes {
