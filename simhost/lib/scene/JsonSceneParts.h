@@ -1,0 +1,15 @@
+// The readers of the parts of a JSON scene file, each from the place of its part.
+#pragma once
+
+#include <vector>
+
+#include "scene/JsonPlace.h"
+#include "scene/Scene.h"
+
+namespace kubrohost {
+
+std::vector<SceneParameter> ReadParameters(const JsonPlace& place);
+// Reads the elements after the scene's materials, layers and library parts, which they name.
+std::vector<SceneElement> ReadElements(const JsonPlace& place, const Scene& scene);
+
+} // namespace kubrohost

@@ -1,0 +1,16 @@
+// Reads a scene file of the host's own JSON format (simhost/README.md describes it).
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "scene/Scene.h"
+
+namespace kubrohost {
+
+// Both throw SceneError, whose message names the place of the fault as a JSON pointer (and the
+// file, for ReadJsonScene); nothing of a bad scene is kept.
+Scene ParseJsonScene(std::string_view text);
+Scene ReadJsonScene(const std::filesystem::path& file);
+
+} // namespace kubrohost

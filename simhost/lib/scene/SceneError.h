@@ -1,0 +1,14 @@
+// A scene that cannot be loaded: the message names the file and the place in it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kubrohost {
+
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace kubrohost
