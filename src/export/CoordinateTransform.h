@@ -4,12 +4,10 @@
 
 #include "export/ExportContext.h"
 #include "host/ExportSettings.h"
+#include "writer/GeometryValues.h"
 
-struct StreamPoint {
-    double x = 0.0;
-    double y = 0.0;
-    double z = 0.0;
-};
+// A point in stream coordinates, still in the order x, y, z.
+using StreamPoint = PointXYZ;
 
 class CoordinateTransform {
 public:

@@ -1,5 +1,7 @@
 #include "export/ExportMeshes.h"
 
+#include <vector>
+
 #include "export/CoordinateTransform.h"
 #include "export/ModelWalk.h"
 #include "writer/ExportWriter.h"
@@ -9,6 +11,8 @@ namespace {
 constexpr Int32 PointsTitle = 11;
 constexpr Int32 UVWCoordinatesTitle = 12;
 constexpr Int32 PolygonsTitle = 14;
+// POINTS hands a body's points to the writer this many at a time.
+constexpr Int32 PointBlock = 1024;
 
 // Only bodies with both vertices and polygons reach the stream.
 bool IsExported(const ModelerAPI::MeshBody& body) {
@@ -68,11 +72,16 @@ void WriteBodyPoints(ExportContext& context, const ModelerAPI::MeshBody& body) {
     const CoordinateTransform transform(context);
     ExportWriter& writer = *context.writer;
     ModelerAPI::Vertex vertex;
+    StreamPoint block[PointBlock];
+    Int32 blocked = 0;
     const Int32 vertexCount = body.GetVertexCount();
     for (Int32 v = 1; v <= vertexCount; ++v) {
         body.GetVertex(v, &vertex, ModelerAPI::CoordinateSystem::World);
-        const StreamPoint point = transform(vertex.x, vertex.y, vertex.z);
-        writer.WritePoint(point.x, point.y, point.z);
+        block[blocked++] = transform(vertex.x, vertex.y, vertex.z);
+        if (blocked == PointBlock || v == vertexCount) {
+            writer.WritePoints(block, blocked);
+            blocked = 0;
+        }
     }
     context.statistics.Point += vertexCount;
 }
@@ -83,10 +92,10 @@ void WriteBodyUVs(ExportContext& context, const ModelerAPI::MeshBody& body) {
     ExportWriter& writer = *context.writer;
     ModelerAPI::Vertex vertex;
     ModelerAPI::TextureCoordinate coordinate;
+    std::vector<PairUV> pairs;
     ForEachExportedPolygon(body, [&](const ModelerAPI::Polygon& polygon,
                                      const ModelerAPI::ConvexPolygon& convexPolygon, Int32 vertexCount) {
-        writer.WriteUVPolygon(vertexCount);
-        ++context.statistics.Uvw;
+        pairs.resize(static_cast<std::size_t>(vertexCount));
         for (Int32 k = 1; k <= vertexCount; ++k) {
             body.GetVertex(convexPolygon.GetVertexIndex(k), &vertex, ModelerAPI::CoordinateSystem::World);
             // A coordinate that the host cannot give costs only its own pair.
@@ -95,8 +104,10 @@ void WriteBodyUVs(ExportContext& context, const ModelerAPI::MeshBody& body) {
             } catch (...) {
                 coordinate = ModelerAPI::TextureCoordinate();
             }
-            writer.WriteUV(coordinate.u, coordinate.v);
+            pairs[static_cast<std::size_t>(k - 1)] = {coordinate.u, coordinate.v};
         }
+        writer.WriteUVPolygon(pairs.data(), vertexCount);
+        ++context.statistics.Uvw;
     });
 }
 
@@ -106,13 +117,15 @@ void WriteBodyPolygons(ExportContext& context, const ModelerAPI::MeshBody& body,
     ExportWriter& writer = *context.writer;
     const UInt32 vertexBase = context.vertexBase;
     ModelerAPI::AttributeIndex material;
+    std::vector<Int32> indices;
     ForEachExportedPolygon(body, [&](const ModelerAPI::Polygon& polygon,
                                      const ModelerAPI::ConvexPolygon& convexPolygon, Int32 vertexCount) {
         polygon.GetMaterialIndex(material);
-        writer.WritePolygon(material.GetIndex() - 1, objectNumber, vertexCount);
+        indices.resize(static_cast<std::size_t>(vertexCount));
         for (Int32 k = 1; k <= vertexCount; ++k)
-            writer.WriteVertexIndex(
-                static_cast<Int32>(vertexBase + static_cast<UInt32>(convexPolygon.GetVertexIndex(k)) - 1u));
+            indices[static_cast<std::size_t>(k - 1)] =
+                static_cast<Int32>(vertexBase + static_cast<UInt32>(convexPolygon.GetVertexIndex(k)) - 1u);
+        writer.WritePolygon(material.GetIndex() - 1, objectNumber, indices.data(), vertexCount);
         ++context.statistics.Poly;
     });
     context.vertexBase += static_cast<UInt32>(body.GetVertexCount());

@@ -9,7 +9,9 @@
 #include "GS/Array.h"
 #include "GS/Types.h"
 #include "IO/File.h"
+#include "writer/GeometryValues.h"
 #include "writer/LibPartPlacement.h"
+#include "writer/RecordBuffer.h"
 #include "writer/RecordTable.h"
 #include "writer/RecordTables.h"
 
@@ -48,13 +50,14 @@ public:
     void WriteStory(Int32 index, const char* name, double elevation, double height);
     void WriteLayer(Int32 index, const char* name);
 
-    // BOX and POINTS take a point as x, y, z and write it x, z, y.
+    // Points are taken as x, y, z and written x, z, y; POINTS writes a body's points in blocks.
     void WritePoint(double x, double y, double z);
-    void WriteUVPolygon(Int32 vertexCount);
-    void WriteUV(double u, double v);
-    // The material number is the polygon's host material index minus 1.
-    void WritePolygon(Int32 materialNumber, Int32 object, Int32 vertexCount);
-    void WriteVertexIndex(Int32 index);
+    void WritePoints(const PointXYZ* points, Int32 count);
+    // A UVWCOORD record: the pairs of a convex polygon's vertices, in its vertex order.
+    void WriteUVPolygon(const PairUV* pairs, Int32 vertexCount);
+    // An OBJECTS record. The material number is the polygon's host material index minus 1; the
+    // vertex indices are POINTS positions.
+    void WritePolygon(Int32 materialNumber, Int32 object, const Int32* vertexIndices, Int32 vertexCount);
 
     // ELEMENTS: a plain record without a placement, an object or lamp record with one.
     void WriteElement(Int32 layerIndex, Int16 typeId, Int16 storyIndex, const GS::Guid& guid,
@@ -87,4 +90,5 @@ private:
     RecordTable<MatData, Int32> materials;
     // The positions of the SHADERS_RGB records of each name, in record order.
     std::unordered_map<std::string, std::vector<Int32>> materialsByName;
+    RecordBuffer record;
 };

@@ -12,29 +12,35 @@ double WithoutNoise(double component) {
     return std::fabs(component) < UVNoise ? 0.0 : component;
 }
 
+constexpr std::size_t PointBytes = 24;
+
 } // namespace
 
 void ExportWriter::WritePoint(double x, double y, double z) {
-    file->WriteDouble(x);
-    file->WriteDouble(z);
-    file->WriteDouble(y);
+    record.Begin(PointBytes).Double(x).Double(z).Double(y).WriteTo(*file);
 }
 
-void ExportWriter::WriteUVPolygon(Int32 vertexCount) {
-    file->WriteLong(vertexCount);
+void ExportWriter::WritePoints(const PointXYZ* points, Int32 count) {
+    record.Begin(PointBytes * static_cast<std::size_t>(count));
+    for (Int32 k = 0; k < count; ++k)
+        record.Double(points[k].x).Double(points[k].z).Double(points[k].y);
+    record.WriteTo(*file);
 }
 
-void ExportWriter::WriteUV(double u, double v) {
-    file->WriteDouble(WithoutNoise(u));
-    file->WriteDouble(WithoutNoise(v));
+void ExportWriter::WriteUVPolygon(const PairUV* pairs, Int32 vertexCount) {
+    record.Begin(4 + 16 * static_cast<std::size_t>(vertexCount)).Long(vertexCount);
+    for (Int32 k = 0; k < vertexCount; ++k)
+        record.Double(WithoutNoise(pairs[k].u)).Double(WithoutNoise(pairs[k].v));
+    record.WriteTo(*file);
 }
 
-void ExportWriter::WritePolygon(Int32 materialNumber, Int32 object, Int32 vertexCount) {
-    file->WriteLong(MaterialPosition(static_cast<Int64>(materialNumber) + 1));
-    file->WriteLong(object);
-    file->WriteLong(vertexCount);
-}
-
-void ExportWriter::WriteVertexIndex(Int32 index) {
-    file->WriteLong(index);
+void ExportWriter::WritePolygon(Int32 materialNumber, Int32 object, const Int32* vertexIndices,
+                                Int32 vertexCount) {
+    record.Begin(12 + 4 * static_cast<std::size_t>(vertexCount))
+        .Long(MaterialPosition(static_cast<Int64>(materialNumber) + 1))
+        .Long(object)
+        .Long(vertexCount);
+    for (Int32 k = 0; k < vertexCount; ++k)
+        record.Long(vertexIndices[k]);
+    record.WriteTo(*file);
 }

@@ -8,17 +8,22 @@ namespace {
 
 constexpr std::size_t HeadBytes = 8;
 
-bool PlausibleHead(StreamCursor cursor) {
+// The head at the cursor, or null when the next bytes cannot be one.
+nlohmann::json PlausibleHead(StreamCursor cursor) {
     if (cursor.Remaining() < HeadBytes)
-        return false;
+        return nullptr;
     const int32_t largestIndex = cursor.Long("largest material index");
     const int32_t materialsType = cursor.Long("materials type");
-    return largestIndex >= 0 && materialsType >= 1 && materialsType <= 3;
+    if (largestIndex < 0 || materialsType < 1 || materialsType > 3)
+        return nullptr;
+    return {{"largestMaterialIndex", largestIndex}, {"materialsType", materialsType}};
 }
 
-// Whether the sections after this one read to the trailer when the next bytes are the head.
-bool RestReadsAfterHead(StreamCursor cursor, StreamState state) {
+// Whether the sections after this one read to the trailer when the next bytes are this head of a
+// section without records.
+bool RestReadsAfterHead(StreamCursor cursor, StreamState state, const nlohmann::json& head) {
     cursor.Bytes(HeadBytes, "materials head");
+    state.document["shadersRGB"] = {{"head", head}, {"materials", nlohmann::json::array()}};
     const auto& sections = Sections();
     auto next = std::find_if(sections.begin(), sections.end(),
                              [](const Section& section) { return section.parse == ParseShadersRGB; });
@@ -31,16 +36,21 @@ bool RestReadsAfterHead(StreamCursor cursor, StreamState state) {
     return cursor.Remaining() == 0;
 }
 
+bool HasHead(const StreamCursor& cursor, const StreamState& state) {
+    if (state.Count(Counter::Sh) > 0)
+        return true;
+    const nlohmann::json head = PlausibleHead(cursor);
+    return !head.is_null() && RestReadsAfterHead(cursor, state, head);
+}
+
 } // namespace
 
 // The head stands only when the host listed its materials. With records it must be there; without
 // any it is there exactly when the rest of the stream reads with it.
 void ParseShadersRGB(StreamCursor& cursor, StreamState& state) {
-    const int32_t count = state.Count(Counter::Sh);
-    const bool hasHead = count > 0 || (PlausibleHead(cursor) && RestReadsAfterHead(cursor, state));
     nlohmann::json section;
     section["head"] = nullptr;
-    if (hasHead) {
+    if (HasHead(cursor, state)) {
         const std::size_t headAt = cursor.Offset();
         const int32_t largestIndex = cursor.Long("largest material index");
         const int32_t materialsType = cursor.Long("materials type");
@@ -49,7 +59,7 @@ void ParseShadersRGB(StreamCursor& cursor, StreamState& state) {
         section["head"] = {{"largestMaterialIndex", largestIndex}, {"materialsType", materialsType}};
     }
     nlohmann::json materials = nlohmann::json::array();
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < state.Count(Counter::Sh); ++i) {
         nlohmann::json material;
         material["name"] = cursor.Str("material name");
         material["reference"] = cursor.Long("material reference");

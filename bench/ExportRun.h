@@ -1,0 +1,34 @@
+// One export of the host's scene through the add-on code in-process, and the raw write of the same
+// bytes that it is measured against.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+#include "HostLibrary.h"
+
+namespace kubrobench {
+
+struct RunSettings {
+    int materialsType = 1;
+    bool exportTextures = false;
+    double exportScale = 100.0;
+    bool useOffsetCoords = false;
+};
+
+struct ExportResult {
+    double seconds = 0.0;
+    std::size_t bytes = 0;
+    long polygons = 0;
+};
+
+// Connects the add-on code to `host` and exports its scene into `output`. Throws what the run throws.
+ExportResult ExportScene(kubrohost::HostLibrary& host, const std::filesystem::path& output,
+                         const RunSettings& settings);
+
+// Writes the bytes of `source` into `target` in the writer's buffer size, timing only the writes from
+// memory: the chunks are read before their write is timed, so that no second copy of the stream is
+// held.
+double RawWriteSeconds(const std::filesystem::path& source, const std::filesystem::path& target);
+
+} // namespace kubrobench

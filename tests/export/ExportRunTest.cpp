@@ -1,0 +1,166 @@
+#include <set>
+
+#include "ExportFixture.h"
+#include "GS/Exceptions.h"
+#include "GS/MemoryManager.h"
+#include "export/ExportModel.h"
+#include "host/Cancel.h"
+#include "writer/ExportWriter.h"
+
+namespace {
+
+using kubrohost::ProgressEvent;
+
+class ExportRunTest : public testsupport::ExportFixture {
+protected:
+    // Elements enough for every walk to reach a cancel point, with a material, stories and layers.
+    void FillModel() {
+        for (int serial = 1; serial <= 1000; ++serial)
+            AddElement(kubrohost::kWallType, serial).bodies = {Triangles({1})};
+        kubrohost::SceneMaterial stone;
+        stone.name = "Stone";
+        SceneModel().materials = {stone};
+        SceneModel().stories = {{0, "Ground", 0.0, 3.0}};
+        SceneAttributes().layers = {{1, "Layer"}};
+    }
+
+    int32_t InitPhaseCount() {
+        for (const ProgressEvent& event : Progress().Events())
+            if (event.kind == ProgressEvent::Kind::Init)
+                return event.number;
+        return -1;
+    }
+};
+
+TEST_F(ExportRunTest, TheStreamHoldsEverySectionInOrderAndAnExactTrailer) {
+    FillModel();
+    const auto stream = ExportStream([](ExportSettings& settings) { settings.materialsType = 1; });
+    EXPECT_EQ(stream["header"]["exportName"], "Tower");
+    EXPECT_EQ(stream["header"]["projectName"], "Tower.pln");
+    EXPECT_EQ(stream["trailer"], nlohmann::json({{"Sh", 1},
+                                                 {"Tex", 0},
+                                                 {"ShInt", 0},
+                                                 {"ShC4D", 0},
+                                                 {"Class", 46},
+                                                 {"Story", 1},
+                                                 {"Layer", 1},
+                                                 {"Object", 1000},
+                                                 {"Point", 3000},
+                                                 {"Uvw", 1000},
+                                                 {"Normals", 0},
+                                                 {"Poly", 1000},
+                                                 {"Lights", 0},
+                                                 {"CameraSet", 0},
+                                                 {"Camera", 0}}));
+    EXPECT_EQ(PhaseTitles(),
+              (std::vector<std::string>{"Calculating Bounding Box", "Writing Materials", "Writing Class",
+                                        "Writing Stories", "Writing Layers", "Writing Objects",
+                                        "Writing Points", "Writing UVW Coordinates", "Writing Polygons"}));
+    EXPECT_EQ(ProgressCloses(), 1);
+    EXPECT_FALSE(Progress().IsOpen());
+}
+
+TEST_F(ExportRunTest, ThePhaseCountFollowsTheSettings) {
+    struct Case {
+        int32_t materialsType;
+        bool textures, lights, cameras;
+        int32_t phases;
+    };
+    // The model has no textures: only the Cinema 4D shader phases of type 3 come on top of the nine.
+    for (const Case c : {Case{1, true, false, false, 9}, Case{2, true, false, false, 9},
+                         Case{3, false, false, false, 11}, Case{3, true, true, true, 15}}) {
+        SetUp();
+        ExportStream([&](ExportSettings& settings) {
+            settings.materialsType = c.materialsType;
+            settings.exportTextures = c.textures;
+            settings.exportLights = c.lights;
+            settings.exportCameras = c.cameras;
+        });
+        EXPECT_EQ(InitPhaseCount(), c.phases) << c.materialsType << c.textures << c.lights << c.cameras;
+    }
+}
+
+TEST_F(ExportRunTest, ACancelAtAnyPollEndsTheRunWithANewCancelAndTwoCloses) {
+    FillModel();
+    ExportStream([](ExportSettings& settings) { settings.materialsType = 1; });
+    const int polls = Progress().Polls();
+    std::set<std::string> canceledSections;
+    for (int poll = 1; poll <= polls; ++poll) {
+        SetUp();
+        FillModel();
+        Host().Progress().CancelAtPoll(poll);
+        {
+            auto context = OpenContext();
+            context->settings->materialsType = 1;
+            EXPECT_THROW(ExportModel(*context), WRL::Cancel) << poll;
+        }
+        EXPECT_EQ(ProgressCloses(), 2) << poll;
+        canceledSections.insert(PhaseTitles().back());
+        // Nothing is deleted here: the command that started the run deletes the file.
+        EXPECT_TRUE(std::filesystem::exists(Folder() / "out.kubro"));
+    }
+    EXPECT_EQ(canceledSections,
+              (std::set<std::string>{"Calculating Bounding Box", "Writing Materials", "Writing Stories",
+                                     "Writing Layers", "Writing Objects", "Writing Points",
+                                     "Writing UVW Coordinates", "Writing Polygons"}));
+}
+
+TEST_F(ExportRunTest, AHostFailureInASectionEndsTheRunAsAGeneralFailure) {
+    struct Case {
+        const char* call;
+        int skip; // calls that pass first: the box reads each body's vertices and polygons once
+        const char* section;
+    };
+    const Case cases[] = {
+        {"model.getElement", 0, "Calculating Bounding Box"},
+        {"model.getMaterial", 0, "Writing Materials"},
+        {"model.getBodyVertices", 1000, "Writing Points"},
+        {"model.getBodyPolygons", 2000, "Writing Polygons"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        FillModel();
+        Host().Faults().Fail(c.call, KH_ERR_MEMFULL, "", c.skip);
+        auto context = OpenContext();
+        try {
+            ExportModel(*context);
+            ADD_FAILURE() << c.call << " did not end the run";
+        } catch (const WRL::Cancel&) {
+            ADD_FAILURE() << c.call << " ended the run as a cancel";
+        } catch (const GS::GeneralException& exception) {
+            EXPECT_EQ(exception.GetErrorCode(), -7003) << c.call;
+        }
+        EXPECT_EQ(PhaseTitles().back(), c.section) << c.call;
+        EXPECT_EQ(ProgressCloses(), 1) << c.call;
+    }
+}
+
+TEST_F(ExportRunTest, AStreamThatCannotBeWrittenWholeIsAFailure) {
+    FillModel();
+    auto context = OpenContext(0, "/dev/full");
+    EXPECT_THROW(ExportModel(*context), GS::GeneralException);
+}
+
+TEST_F(ExportRunTest, WithoutTheHostsOffsetTheOriginStays) {
+    AddElement(kubrohost::kWallType, 1).bodies = {Triangles({0})};
+    Host().Faults().Fail("database.getLocationOffset", KH_ERR_GENERAL);
+    const auto stream = ExportStream([](ExportSettings& settings) { settings.useOffsetCoords = true; });
+    EXPECT_EQ(stream["points"][1], nlohmann::json({100.0, 0.0, 0.0}));
+}
+
+TEST_F(ExportRunTest, TheContextRefusesMissingInputsAndReportsAnUnwritableFile) {
+    HostSaveParams params;
+    EXPECT_THROW(ExportContext(nullptr, &params, 0, IO::Name()), GS::NullPointerException);
+    EXPECT_THROW(ExportContext(&model, nullptr, 0, IO::Name()), GS::NullPointerException);
+    try {
+        OpenContext(0, Folder() / "missing" / "out.kubro");
+        ADD_FAILURE() << "a file in a missing folder was opened";
+    } catch (const GS::OutOfMemoryException& exception) {
+        EXPECT_EQ(exception.GetErrorCode(), -108);
+    }
+    auto context = OpenContext();
+    GS::DeleteObject(context->writer); // as the send run closes the file early
+    context->writer = nullptr;
+}
+
+} // namespace

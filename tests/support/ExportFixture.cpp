@@ -1,0 +1,73 @@
+#include "ExportFixture.h"
+
+#include "StreamReader.h"
+#include "TemporaryFolder.h"
+#include "export/ExportModel.h"
+
+namespace testsupport {
+
+kubrohost::SceneElement& ExportFixture::AddElement(int32_t typeId, int serial) {
+    kubrohost::SceneElement element;
+    element.typeId = typeId;
+    element.guid[0] = 0xE1;
+    element.guid[14] = static_cast<uint8_t>(serial >> 8);
+    element.guid[15] = static_cast<uint8_t>(serial);
+    SceneModel().elements.push_back(element);
+    return SceneModel().elements.back();
+}
+
+kubrohost::SceneBody ExportFixture::Triangles(const std::vector<int32_t>& materials, double shift) {
+    kubrohost::SceneBody body;
+    for (const int32_t material : materials) {
+        const int32_t first = body.AddVertex(shift, 0.0, 0.0);
+        body.AddVertex(shift + 1.0, 0.0, 0.0);
+        body.AddVertex(shift, 1.0, 0.5);
+        body.AddPolygon(material, {{first, first + 1, first + 2}});
+    }
+    return body;
+}
+
+std::unique_ptr<ExportContext> ExportFixture::OpenContext(UInt8 directMode,
+                                                          const std::filesystem::path& target) {
+    location = IO::Location(target.empty() ? Folder() / "out.kubro" : target);
+    HostSaveParams params;
+    params.fileLoc = &location;
+    params.saveFileIOName = &fileName;
+    EXPGetModel(std::make_shared<Modeler::Sight>(0), &model, nullptr);
+    return std::make_unique<ExportContext>(&model, &params, directMode, IO::Name("Tower.pln"));
+}
+
+std::vector<unsigned char> ExportFixture::Written() const {
+    return ReadBytes(Folder() / "out.kubro");
+}
+
+nlohmann::json ExportFixture::ReadWritten() const {
+    return streamreader::ReadStream(Written());
+}
+
+nlohmann::json ExportFixture::ExportStream(const std::function<void(ExportSettings&)>& adjust) {
+    {
+        auto context = OpenContext();
+        if (adjust)
+            adjust(*context->settings);
+        ExportModel(*context);
+    }
+    return ReadWritten();
+}
+
+std::vector<std::string> ExportFixture::PhaseTitles() {
+    std::vector<std::string> titles;
+    for (const kubrohost::ProgressEvent& event : Progress().Events())
+        if (event.kind == kubrohost::ProgressEvent::Kind::Phase)
+            titles.push_back(event.title);
+    return titles;
+}
+
+int ExportFixture::ProgressCloses() {
+    int closes = 0;
+    for (const kubrohost::ProgressEvent& event : Progress().Events())
+        closes += event.kind == kubrohost::ProgressEvent::Kind::Close ? 1 : 0;
+    return closes;
+}
+
+} // namespace testsupport
