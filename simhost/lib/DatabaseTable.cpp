@@ -35,6 +35,13 @@ std::string GuidDetail(const KHGuid* guid) {
     return text;
 }
 
+// The fault set for this call on this element, if any; the GUID's text is only made when a rule
+// names the call, as every walk of the export looks every element up.
+KHErr ElementFault(KHHost* host, std::string_view call, const KHGuid* guid) {
+    FaultInjector& faults = FaultsOf(host);
+    return faults.Names(call) ? faults.Check(call, GuidDetail(guid)) : KH_NOERROR;
+}
+
 // The database record of a GUID, or null when the database has none.
 const SceneElement* RecordOf(KHHost* host, const KHGuid* guid) {
     const SceneElement* element = ModelOf(host).FindElement(FromHost(*guid));
@@ -44,7 +51,7 @@ const SceneElement* RecordOf(KHHost* host, const KHGuid* guid) {
 KHErr GetElementRecord(KHHost* host, const KHGuid* guid, uint64_t, KHElementRecord* record) {
     if (guid == nullptr || record == nullptr)
         return KH_ERR_BADPARS;
-    if (KHErr err = FaultsOf(host).Check("database.getElementRecord", GuidDetail(guid)))
+    if (KHErr err = ElementFault(host, "database.getElementRecord", guid))
         return err;
     const SceneElement* element = RecordOf(host, guid);
     if (element == nullptr)
@@ -109,7 +116,7 @@ KHErr GetElementParameters(KHHost* host, const KHGuid* guid, uint64_t, KHParamet
                            int32_t* count) {
     if (guid == nullptr)
         return KH_ERR_BADPARS;
-    if (KHErr err = FaultsOf(host).Check("database.getElementParameters", GuidDetail(guid)))
+    if (KHErr err = ElementFault(host, "database.getElementParameters", guid))
         return err;
     const SceneElement* element = RecordOf(host, guid);
     if (element == nullptr)

@@ -25,6 +25,13 @@ template <typename... Numbers> std::string Detail(Numbers... numbers) {
     return text;
 }
 
+// The fault set for this call, if any; the detail is only spelt out when a rule names the call,
+// as the walks over a large model make these calls for every element and body.
+template <typename... Numbers> KHErr Fault(KHHost* host, std::string_view call, Numbers... numbers) {
+    FaultInjector& faults = FaultsOf(host);
+    return faults.Names(call) ? faults.Check(call, Detail(numbers...)) : KH_NOERROR;
+}
+
 const SceneElement* ElementAt(KHHost* host, int32_t element) {
     const SceneModel& model = ModelOf(host);
     if (element < 1 || static_cast<std::size_t>(element) > model.elements.size())
@@ -59,7 +66,7 @@ KHErr GetCounts(KHHost* host, KHModelCounts* counts) {
 }
 
 KHErr GetElement(KHHost* host, int32_t element, KHElementInfo* info) {
-    if (KHErr err = FaultsOf(host).Check("model.getElement", Detail(element)))
+    if (KHErr err = Fault(host, "model.getElement", element))
         return err;
     const SceneElement* found = ElementAt(host, element);
     if (found == nullptr)
@@ -72,7 +79,7 @@ KHErr GetElement(KHHost* host, int32_t element, KHElementInfo* info) {
 }
 
 KHErr GetBody(KHHost* host, int32_t element, int32_t body, KHBodyInfo* info) {
-    if (KHErr err = FaultsOf(host).Check("model.getBody", Detail(element, body)))
+    if (KHErr err = Fault(host, "model.getBody", element, body))
         return err;
     const SceneBody* found = BodyAt(host, element, body);
     if (found == nullptr)
@@ -85,7 +92,7 @@ KHErr GetBody(KHHost* host, int32_t element, int32_t body, KHBodyInfo* info) {
 }
 
 KHErr GetBodyVertices(KHHost* host, int32_t element, int32_t body, KHVertex* vertices, int32_t capacity) {
-    if (KHErr err = FaultsOf(host).Check("model.getBodyVertices", Detail(element, body)))
+    if (KHErr err = Fault(host, "model.getBodyVertices", element, body))
         return err;
     const SceneBody* found = BodyAt(host, element, body);
     if (found == nullptr)
@@ -101,7 +108,7 @@ KHErr GetBodyPolygons(KHHost* host, int32_t element, int32_t body, KHPolygon* po
                       int32_t polygonCapacity, KHConvexPolygon* convexPolygons, int32_t convexCapacity,
                       int32_t* vertexIndices, int32_t indexCapacity) {
     FaultInjector& faults = FaultsOf(host);
-    if (KHErr err = faults.Check("model.getBodyPolygons", Detail(element, body)))
+    if (KHErr err = Fault(host, "model.getBodyPolygons", element, body))
         return err;
     const SceneBody* found = BodyAt(host, element, body);
     if (found == nullptr)
@@ -134,7 +141,7 @@ KHErr GetBodyPolygons(KHHost* host, int32_t element, int32_t body, KHPolygon* po
 KHErr GetBodyTextureCoordinates(KHHost* host, int32_t element, int32_t body, KHTextureCoordinate* coordinates,
                                 int32_t capacity) {
     FaultInjector& faults = FaultsOf(host);
-    if (KHErr err = faults.Check("model.getBodyTextureCoordinates", Detail(element, body)))
+    if (KHErr err = Fault(host, "model.getBodyTextureCoordinates", element, body))
         return err;
     const SceneBody* found = BodyAt(host, element, body);
     if (found == nullptr)
@@ -165,7 +172,7 @@ const SceneMaterial* MaterialAt(KHHost* host, int32_t material) {
 }
 
 KHErr GetMaterial(KHHost* host, int32_t material, KHMaterial* record) {
-    if (KHErr err = FaultsOf(host).Check("model.getMaterial", Detail(material)))
+    if (KHErr err = Fault(host, "model.getMaterial", material))
         return err;
     const SceneMaterial* found = MaterialAt(host, material);
     if (found == nullptr)
@@ -180,7 +187,7 @@ KHErr GetMaterial(KHHost* host, int32_t material, KHMaterial* record) {
 }
 
 KHErr GetMaterialName(KHHost* host, int32_t material, char* buffer, int32_t capacity, int32_t* length) {
-    if (KHErr err = FaultsOf(host).Check("model.getMaterialName", Detail(material)))
+    if (KHErr err = Fault(host, "model.getMaterialName", material))
         return err;
     const SceneMaterial* found = MaterialAt(host, material);
     if (found == nullptr)
@@ -189,7 +196,7 @@ KHErr GetMaterialName(KHHost* host, int32_t material, char* buffer, int32_t capa
 }
 
 KHErr CompareMaterials(KHHost* host, int32_t first, int32_t second, uint8_t* equal) {
-    if (KHErr err = FaultsOf(host).Check("model.compareMaterials", Detail(first, second)))
+    if (KHErr err = Fault(host, "model.compareMaterials", first, second))
         return err;
     const SceneMaterial* a = MaterialAt(host, first);
     const SceneMaterial* b = MaterialAt(host, second);

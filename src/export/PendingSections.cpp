@@ -1,7 +1,5 @@
 // Sections that are not written yet: each driver's definition moves to its own file when its
 // section is built.
-#include "export/ExportCameraSets.h"
-#include "export/ExportCameras.h"
 #include "export/ExportLights.h"
 #include "export/ExportShadersCinema4D.h"
 #include "export/ExportShadersInternal.h"
@@ -11,5 +9,3 @@ void ExportTextures(ExportContext&) {}
 void ExportShadersInternal(ExportContext&) {}
 void ExportShadersCinema4D(ExportContext&) {}
 void ExportLights(ExportContext&) {}
-void ExportCameraSets(ExportContext&) {}
-void ExportCameras(ExportContext&) {}

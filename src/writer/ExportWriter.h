@@ -5,10 +5,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ACAPI/Guid.h"
 #include "ACAPI/HostSaveParams.h"
 #include "GS/Array.h"
 #include "GS/Types.h"
 #include "IO/File.h"
+#include "writer/CameraView.h"
 #include "writer/GeometryValues.h"
 #include "writer/LibPartPlacement.h"
 #include "writer/RecordBuffer.h"
@@ -20,7 +22,8 @@ struct ExportStatistics;
 
 namespace GS {
 class Guid;
-}
+class UniString;
+} // namespace GS
 
 namespace ModelerAPI {
 class Model;
@@ -63,12 +66,20 @@ public:
     void WriteElement(Int32 layerIndex, Int16 typeId, Int16 storyIndex, const GS::Guid& guid,
                       const LibPartPlacement* placement);
 
+    // CAMERASETS: the set's name; its GUID goes into the camera-set table alone.
+    void WriteCameraSet(const API_Guid& guid, const GS::UniString& name);
+    // CAMERAS: the camera names its set by the set's CAMERASETS position, -1 for none.
+    void WriteCamera(const char* typeName, Int32 number, const CameraView& view,
+                     const API_Guid& cameraSetGuid, const API_Guid& cameraGuid);
+
     Int32 LayerPosition(Int32 layerIndex) const;
     Int32 ClassPosition(Int16 classId) const;
     Int32 StoryPosition(Int16 storyIndex) const;
     double StoryElevation(Int32 position) const;
     // The SHADERS_RGB position that a polygon of host material index m names.
     Int32 MaterialPosition(Int64 materialIndex) const;
+    // The position of the first CAMERASETS record with this GUID, or -1.
+    Int32 CameraSetPosition(const API_Guid& guid) const;
 
     const RecordTable<LayerData, Int32>& Layers() const { return layers; }
     const RecordTable<ClassData, Int16>& Classes() const { return classes; }
@@ -90,5 +101,7 @@ private:
     RecordTable<MatData, Int32> materials;
     // The positions of the SHADERS_RGB records of each name, in record order.
     std::unordered_map<std::string, std::vector<Int32>> materialsByName;
+    // The GUID of each CAMERASETS record, in record order. Sets are few: a walk finds them.
+    GS::Array<API_Guid> cameraSets;
     RecordBuffer record;
 };

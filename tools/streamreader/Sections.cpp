@@ -18,8 +18,8 @@ const std::vector<Section>& Sections() {
         {"uvwcoords", ParseUVWCoords},
         {"objects", ParseObjects},
         {"lights", ParseUnknownSection<Counter::Lights>},
-        {"cameraSets", ParseUnknownSection<Counter::CameraSet>},
-        {"cameras", ParseUnknownSection<Counter::Camera>},
+        {"cameraSets", ParseCameraSets},
+        {"cameras", ParseCameras},
     };
     return sections;
 }

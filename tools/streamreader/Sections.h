@@ -28,6 +28,8 @@ void ParseElements(StreamCursor& cursor, StreamState& state);
 void ParsePoints(StreamCursor& cursor, StreamState& state);
 void ParseUVWCoords(StreamCursor& cursor, StreamState& state);
 void ParseObjects(StreamCursor& cursor, StreamState& state);
+void ParseCameraSets(StreamCursor& cursor, StreamState& state);
+void ParseCameras(StreamCursor& cursor, StreamState& state);
 
 // A section whose records this reader cannot read yet: it must have none.
 template <Counter counter> void ParseUnknownSection(StreamCursor& cursor, StreamState& state) {

@@ -31,17 +31,17 @@ void CopyCameraParts(const KHElementRecord& record, API_Element& element) {
     element.camera.perspective = FromHost(record.camera.perspective);
 }
 
-GSErrCode ACAPI_GetElementList(const API_ElemType& type, GS::Array<API_Guid>* guids) {
+GSErrCode ACAPI_GetElementList(Int32 typeID, GS::Array<API_Guid>* guids) {
     if (guids == nullptr)
         return KH_ERR_BADPARS;
     Int32 count = 0;
     KHErr err = ACAPI::HostCall<&KHHostFunctions::database, &KHDatabaseFunctions::getElementList>(
-        type.typeID, type.variation, nullptr, 0, &count);
+        typeID, 0, nullptr, 0, &count);
     if (err != KH_NOERROR)
         return err;
     std::vector<KHGuid> listed(static_cast<std::size_t>(count < 0 ? 0 : count));
     err = ACAPI::HostCall<&KHHostFunctions::database, &KHDatabaseFunctions::getElementList>(
-        type.typeID, type.variation, listed.data(), static_cast<Int32>(listed.size()), &count);
+        typeID, 0, listed.data(), static_cast<Int32>(listed.size()), &count);
     if (err != KH_NOERROR)
         return err;
     if (count != static_cast<Int32>(listed.size()))

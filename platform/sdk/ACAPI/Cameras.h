@@ -5,7 +5,8 @@
 #include "ACAPI/Database.h"
 #include "GS/Array.h"
 
-// The GUIDs of all elements of a type, in the database's order, appended to `guids`.
-GSErrCode ACAPI_GetElementList(const API_ElemType& type, GS::Array<API_Guid>* guids);
+// The GUIDs of all elements of a type (of no variation), in the database's order, appended to
+// `guids`.
+GSErrCode ACAPI_GetElementList(Int32 typeID, GS::Array<API_Guid>* guids);
 
 GSErrCode ACAPI_Get3DProjectionSettings(API_ProjectionSettings* settings);
