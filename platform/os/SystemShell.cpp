@@ -79,7 +79,11 @@ Int64 ShellExecuteA(void*, const char* verb, const char* file, const char*, cons
                  file != nullptr ? file : "");
         return fileNotFound;
     }
-    return os::CurrentShell().StartOpener(file) ? started : fileNotFound;
+    if (!os::CurrentShell().StartOpener(file)) {
+        DBPrintf("Could not start the desktop's opener for \"%s\"\n", file);
+        return fileNotFound;
+    }
+    return started;
 }
 
 bool MessageBeep(UInt32 type) {

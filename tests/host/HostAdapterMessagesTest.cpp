@@ -72,6 +72,7 @@ TEST_F(HostAdapterMessagesTest, OpenUrlIsTrueAlsoWhenTheOpenerFails) {
     recording.shell.startSucceeds = false;
     EXPECT_TRUE(OpenUrl(GS::UniString("https://www.example.com")));
     EXPECT_EQ(recording.shell.opened.size(), 1u);
+    EXPECT_EQ(DebugOutput(), "Could not start the desktop's opener for \"https://www.example.com\"\n");
 }
 
 } // namespace
