@@ -18,6 +18,8 @@
 #include "LibraryFunctions.h"
 #include "ModelFunctions.h"
 #include "DatabaseFunctions.h"
+#include "TextureFunctions.h"
+#include "ExtraParameterFunctions.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -38,6 +40,8 @@ typedef struct KHHostFunctions {
     const KHLibraryFunctions* library;
     const KHModelFunctions* model;
     const KHDatabaseFunctions* database;
+    const KHTextureFunctions* textures;
+    const KHExtraParameterFunctions* extraParameters;
 } KHHostFunctions;
 
 #ifdef __cplusplus

@@ -18,6 +18,8 @@ HostLibrary::HostLibrary(HostOptions givenOptions)
     functions.library = LibraryTable();
     functions.model = ModelTable();
     functions.database = DatabaseTable();
+    functions.textures = TextureTable();
+    functions.extraParameters = ExtraParameterTable();
 }
 
 HostLibrary& HostLibrary::Of(KHHost* host) {

@@ -13,5 +13,7 @@ const KHAttributeFunctions* AttributeTable();
 const KHLibraryFunctions* LibraryTable();
 const KHModelFunctions* ModelTable();
 const KHDatabaseFunctions* DatabaseTable();
+const KHTextureFunctions* TextureTable();
+const KHExtraParameterFunctions* ExtraParameterTable();
 
 } // namespace kubrohost

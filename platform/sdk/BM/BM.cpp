@@ -5,6 +5,8 @@
 
 namespace {
 
+thread_local GSErrCode lastError = NoError;
+
 // A handle is a pointer to a block whose header keeps the block's size.
 struct HandleBlock {
     char* data;
@@ -14,9 +16,12 @@ struct HandleBlock {
 } // namespace
 
 GSPtr BMAllocatePtr(GSSize size, Int32 flags, GSSize) {
+    lastError = -108;
     if (size < 0)
         return nullptr;
     auto* memory = static_cast<char*>(std::malloc(size == 0 ? 1 : static_cast<std::size_t>(size)));
+    if (memory != nullptr)
+        lastError = NoError;
     if (memory != nullptr && (flags & ALLOCATE_CLEAR) != 0)
         std::memset(memory, 0, static_cast<std::size_t>(size));
     return memory;
@@ -31,8 +36,10 @@ void BMKillPtr(GSPtr* pointer) {
 
 GSHandle BMAllocateHandle(GSSize size, Int32 flags, GSSize reserved) {
     auto* block = static_cast<HandleBlock*>(std::malloc(sizeof(HandleBlock)));
-    if (block == nullptr)
+    if (block == nullptr) {
+        lastError = -108;
         return nullptr;
+    }
     block->data = BMAllocatePtr(size, flags, reserved);
     block->size = size;
     if (block->data == nullptr) {
@@ -40,6 +47,10 @@ GSHandle BMAllocateHandle(GSSize size, Int32 flags, GSSize reserved) {
         return nullptr;
     }
     return &block->data;
+}
+
+GSErrCode BMError() {
+    return lastError;
 }
 
 GSSize BMGetHandleSize(GSHandle handle) {

@@ -14,4 +14,6 @@ GSPtr BMAllocatePtr(GSSize size, Int32 flags, GSSize reserved);
 void BMKillPtr(GSPtr* pointer);
 GSHandle BMAllocateHandle(GSSize size, Int32 flags, GSSize reserved);
 GSSize BMGetHandleSize(GSHandle handle);
+// The result of the last allocation on this thread: 0, or -108 when it found no memory.
+GSErrCode BMError();
 void BMKillHandle(GSHandle* handle);

@@ -6,6 +6,8 @@
 #include "ModelFunctions.h"
 #include "ModelerAPI/AttributeIndex.h"
 #include "ModelerAPI/Color.h"
+#include "ModelerAPI/Parameter.h"
+#include "TextureFunctions.h"
 
 namespace ModelerAPI {
 
@@ -18,6 +20,20 @@ public:
     void GetTextureIndex(AttributeIndex& index) const;
     Color GetSurfaceColor() const;
 
+    // The shading, read from the host on first use; throws GS::GeneralException when it cannot.
+    double GetTextureRotationAngle() const { return Shading().textureRotationAngle; } // radians
+    double GetTransparency() const { return Shading().transparency; }
+    double GetTransparencyAttenuation() const { return Shading().transparencyAttenuation; }
+    double GetEmissionAttenuation() const { return Shading().emissionAttenuation; }
+    Color GetEmissionColor() const;
+    double GetAmbientReflection() const { return Shading().ambientReflection; }
+    double GetDiffuseReflection() const { return Shading().diffuseReflection; }
+    double GetShining() const { return Shading().shining; }
+    double GetSpecularReflection() const { return Shading().specularReflection; }
+    Color GetSpecularColor() const;
+
+    void GetExtraParameters(ParameterList& parameters) const;
+
     // Equal when the host counts the two materials as equal: every property but the name.
     bool operator==(const Material& other) const;
 
@@ -26,6 +42,10 @@ private:
     Int32 number = 0; // in the host's model, from 1; 0 for a material never filled
     KHMaterial record{};
     GS::UniString name;
+
+    const KHMaterialShading& Shading() const;
+    mutable KHMaterialShading shading{};
+    mutable Int32 shadingOf = 0; // the material number whose shading `shading` holds
 };
 
 } // namespace ModelerAPI

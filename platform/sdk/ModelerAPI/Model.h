@@ -8,6 +8,7 @@
 #include "ModelerAPI/Element.h"
 #include "ModelerAPI/Material.h"
 #include "ModelerAPI/Sight.h"
+#include "ModelerAPI/Texture.h"
 
 namespace ModelerAPI {
 class Model;
@@ -30,6 +31,8 @@ public:
     void GetElement(Int32 index, Element* element) const;
     // The material that `index` (a material index) names into `material`.
     void GetMaterial(const AttributeIndex& index, Material* material) const;
+    // The texture that `index` (a texture index) names into `texture`.
+    void GetTexture(const AttributeIndex& index, Texture* texture) const;
 
 private:
     friend GSErrCode(::EXPGetModel)(Modeler::SightPtr, Model*, const Modeler::IAttributeReader*);

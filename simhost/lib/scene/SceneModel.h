@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scene/SceneAttributes.h"
+#include "scene/SceneTextures.h"
 
 namespace kubrohost {
 
@@ -102,6 +103,8 @@ struct SceneMaterial {
     int32_t externalReference = 0; // a material attribute index when positive
     int32_t texture = 0;           // the model's texture number, 0 for none
     SceneColor surfaceColor;
+    SceneShading shading;
+    std::vector<SceneExtraParameter> parameters;
 
     bool operator==(const SceneMaterial&) const = default;
     // Equal in every property but the name: the host's equality of materials.
@@ -127,6 +130,7 @@ struct SceneGuidHash {
 struct SceneModel {
     std::vector<SceneElement> elements; // element number k is elements[k - 1]
     std::vector<SceneMaterial> materials;
+    std::vector<SceneTexture> textures; // texture number k is textures[k - 1]
     std::vector<SceneStory> stories;
     SceneOffset locationOffset;
     // The host's names of element types beyond those it knows itself (ElementTypeName).
