@@ -7,6 +7,7 @@
 
 #include "ACAPI/Guid.h"
 #include "ACAPI/HostSaveParams.h"
+#include "BM/BM.h"
 #include "GS/Array.h"
 #include "GS/Types.h"
 #include "IO/File.h"
@@ -16,6 +17,7 @@
 #include "writer/RecordBuffer.h"
 #include "writer/RecordTable.h"
 #include "writer/RecordTables.h"
+#include "writer/TextureData.h"
 
 class ExportSettings;
 struct ExportStatistics;
@@ -27,6 +29,7 @@ class UniString;
 
 namespace ModelerAPI {
 class Model;
+class Parameter;
 }
 
 class ExportWriter {
@@ -81,6 +84,26 @@ public:
     // The position of the first CAMERASETS record with this GUID, or -1.
     Int32 CameraSetPosition(const API_Guid& guid) const;
 
+    // TEXTURES: records the file in the embedded-file table, numbering a repeated model texture's base
+    // name (texture index 0 or more), and writes its record. The data handle stays the caller's.
+    void AddTextureFile(const char* mimeType, Int32 textureIndex, const char* fileName, GSHandle data);
+    void WriteTextureFileRecord(const char* mimeType, const char* outputName, GSHandle data);
+    // Lookups in the embedded-file table, names compared ignoring case; the first match counts.
+    bool IsTextureExported(const char* baseName) const;
+    const TextureData* FindTextureByIndex(Int32 textureIndex) const;
+    // By base name, or else by file name; null when no file has the name.
+    const TextureData* FindTextureByName(const char* name) const;
+    const GS::Array<TextureData>& Textures() const { return textures; }
+
+    // SHADERS_INTERNAL: the file name is the texture's from the TEXTURES section, or empty.
+    void WriteInternalShader(Int32 materialNumber, const char* textureFileName);
+
+    // A parameter record. A text parameter whose upper-cased name holds a non-empty key and whose
+    // value names an embedded file is written with the file's name in the stream.
+    void WriteParameter(const ModelerAPI::Parameter& parameter, const char* key);
+    // SHADERS_CINEMA4D: the extra parameters of material `materialPosition` (from 1).
+    void WriteMaterialParameters(Int32 materialPosition);
+
     const RecordTable<LayerData, Int32>& Layers() const { return layers; }
     const RecordTable<ClassData, Int16>& Classes() const { return classes; }
     const RecordTable<StoryData, Int16>& Stories() const { return stories; }
@@ -101,6 +124,8 @@ private:
     RecordTable<MatData, Int32> materials;
     // The positions of the SHADERS_RGB records of each name, in record order.
     std::unordered_map<std::string, std::vector<Int32>> materialsByName;
+    // One per embedded file, in embedding order. A run embeds few files: walks find them.
+    GS::Array<TextureData> textures;
     // The GUID of each CAMERASETS record, in record order. Sets are few: a walk finds them.
     GS::Array<API_Guid> cameraSets;
     RecordBuffer record;
