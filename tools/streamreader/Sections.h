@@ -21,6 +21,9 @@ const std::vector<Section>& Sections();
 void ParseHeader(StreamCursor& cursor, StreamState& state);
 void ParseBox(StreamCursor& cursor, StreamState& state);
 void ParseShadersRGB(StreamCursor& cursor, StreamState& state);
+void ParseTextures(StreamCursor& cursor, StreamState& state);
+void ParseShadersInternal(StreamCursor& cursor, StreamState& state);
+void ParseShadersCinema4D(StreamCursor& cursor, StreamState& state);
 void ParseClasses(StreamCursor& cursor, StreamState& state);
 void ParseStories(StreamCursor& cursor, StreamState& state);
 void ParseLayers(StreamCursor& cursor, StreamState& state);
@@ -38,6 +41,8 @@ template <Counter counter> void ParseUnknownSection(StreamCursor& cursor, Stream
                     CounterName(counter) + " records, which this reader cannot read");
 }
 
+// One parameter record (of SHADERS_CINEMA4D and LIGHTS): name, type and value.
+nlohmann::json ReadParameter(StreamCursor& cursor);
 // A point triple, x, z, y in the stream, as [x, y, z].
 nlohmann::json ReadPoint(StreamCursor& cursor, const char* what);
 // Fails at `at` unless 0 <= position < count.

@@ -1,0 +1,102 @@
+#include "EmbeddedNames.h"
+#include "Sections.h"
+
+namespace streamreader {
+
+namespace {
+
+constexpr const char* ShaderImageKey = "C4D_SHIMAGE_FILE";
+
+// The materials type of the SHADERS_RGB head; 0 when the section has none, or when SHADERS_RGB is
+// still deciding whether it has one.
+int32_t MaterialsType(const StreamState& state) {
+    const auto section = state.document.find("shadersRGB");
+    if (section == state.document.end() || section->at("head").is_null())
+        return 0;
+    return section->at("head").at("materialsType").get<int32_t>();
+}
+
+nlohmann::json ReadTexturePart(StreamCursor& cursor, const EmbeddedNames& embedded) {
+    nlohmann::json texture;
+    const std::size_t fileAt = cursor.Offset();
+    const std::string file = cursor.Str("internal shader texture file");
+    // A texture whose picture could not be encoded keeps the name it would have had: its name and ".jpg".
+    if (!embedded.IsEmbedded(file) && !file.ends_with(".jpg"))
+        cursor.FailAt(fileAt, "internal shader texture \"" + file + "\" names no embedded file");
+    texture["file"] = file;
+    texture["rotation"] = cursor.Double("texture rotation");
+    texture["xSize"] = cursor.Double("texture x size");
+    texture["ySize"] = cursor.Double("texture y size");
+    texture["bump"] = cursor.Bool("texture bump flag");
+    texture["transparent"] = cursor.Bool("texture transparent flag");
+    texture["mirrorX"] = cursor.Bool("texture mirror x flag");
+    texture["mirrorY"] = cursor.Bool("texture mirror y flag");
+    return texture;
+}
+
+void CheckCount(const StreamCursor& cursor, const StreamState& state, Counter counter, bool allowed,
+                const char* why) {
+    if (!allowed && state.Count(counter) != 0)
+        cursor.Fail(std::string("the trailer counts ") + std::to_string(state.Count(counter)) + " " +
+                    CounterName(counter) + " records, " + why);
+}
+
+} // namespace
+
+void ParseShadersInternal(StreamCursor& cursor, StreamState& state) {
+    const int32_t materialsType = MaterialsType(state);
+    CheckCount(cursor, state, Counter::ShInt, materialsType != 1, "yet the materials type is 1");
+    const EmbeddedNames embedded(state.document);
+    nlohmann::json shaders = nlohmann::json::array();
+    for (int32_t i = 0; i < state.Count(Counter::ShInt); ++i) {
+        nlohmann::json shader;
+        shader["texture"] =
+            cursor.Bool("internal shader has texture") ? ReadTexturePart(cursor, embedded) : nlohmann::json();
+        const std::size_t constantAt = cursor.Offset();
+        if (!cursor.Bool("internal shader constant"))
+            cursor.FailAt(constantAt, "the internal shader's constant flag is false");
+        nlohmann::json values = nlohmann::json::array();
+        for (int value = 0; value < 13; ++value)
+            values.push_back(cursor.Double("internal shader value"));
+        shader["values"] = std::move(values);
+        shaders.push_back(std::move(shader));
+    }
+    state.document["shadersInternal"] = std::move(shaders);
+}
+
+// One record per material: its extra parameters. A shader image text that names an embedded file
+// must have become that file's name in the stream.
+void ParseShadersCinema4D(StreamCursor& cursor, StreamState& state) {
+    const int32_t materialsType = MaterialsType(state);
+    CheckCount(cursor, state, Counter::ShC4D, materialsType == 0 || materialsType == 3,
+               "yet the materials type is not 3");
+    if (state.Count(Counter::ShC4D) != 0 && state.Count(Counter::ShC4D) != state.Count(Counter::ShInt))
+        cursor.Fail("the trailer counts " + std::to_string(state.Count(Counter::ShC4D)) +
+                    " SHADERS_CINEMA4D records for " + std::to_string(state.Count(Counter::ShInt)) +
+                    " SHADERS_INTERNAL records; both have one per material");
+    const EmbeddedNames embedded(state.document);
+    nlohmann::json materials = nlohmann::json::array();
+    for (int32_t i = 0; i < state.Count(Counter::ShC4D); ++i) {
+        const std::size_t countAt = cursor.Offset();
+        const int32_t count = cursor.Long("material parameter count");
+        if (count < 0 || static_cast<std::size_t>(count) > cursor.Remaining() / 9)
+            cursor.FailAt(countAt, "material parameter count " + std::to_string(count) + " cannot be read");
+        nlohmann::json parameters = nlohmann::json::array();
+        for (int32_t p = 0; p < count; ++p) {
+            const std::size_t at = cursor.Offset();
+            nlohmann::json parameter = ReadParameter(cursor);
+            if (parameter["type"] == 2 &&
+                parameter["name"].get<std::string>().find(ShaderImageKey) != std::string::npos) {
+                const std::string missed = embedded.MustHaveReplaced(parameter["value"]);
+                if (!missed.empty())
+                    cursor.FailAt(at, "shader image \"" + parameter["value"].get<std::string>() +
+                                          "\" should name the embedded file \"" + missed + "\"");
+            }
+            parameters.push_back(std::move(parameter));
+        }
+        materials.push_back(std::move(parameters));
+    }
+    state.document["shadersCinema4D"] = std::move(materials);
+}
+
+} // namespace streamreader
