@@ -14,20 +14,16 @@ public:
     };
 
     AttributeIndex() = default;
-    // `variant` selects among the attribute's variants; -2 is the model's own.
-    explicit AttributeIndex(IndexType type, Int32 index = 0, Int32 variant = -2)
-        : type(type), index(index), variant(variant) {}
+    // The third value selects among an attribute's variants; the host has only the model's own (-2).
+    explicit AttributeIndex(IndexType type, Int32 index = 0, Int32 = -2) : type(type), index(index) {}
 
     // False when the attribute that the index was asked for does not exist (a material without texture).
     bool IsValid() const { return type != UndefinedIndex; }
-    IndexType GetType() const { return type; }
     Int32 GetIndex() const { return index; }
-    Int32 GetVariant() const { return variant; }
 
 private:
     IndexType type = UndefinedIndex;
     Int32 index = 0;
-    Int32 variant = -2;
 };
 
 } // namespace ModelerAPI
