@@ -136,6 +136,8 @@ const BadScene kBadScenes[] = {
     {"MissingType", R"({"elements": [{"layer": 2}]})", "/elements/0: the member \"type\" is missing"},
     {"FractionalLayer", R"({"elements": [{"type": 1, "layer": 1.5}]})",
      "/elements/0/layer: expected an integer, found a number 1.5"},
+    {"LayerBeyond32Bits", R"({"elements": [{"type": 1, "layer": 1e300}]})",
+     "/elements/0/layer: 1e+300 is out of range"},
     {"StoryBeyond16Bits", R"({"elements": [{"type": 1, "story": 40000}]})",
      "/elements/0/story: 40000 is out of range"},
     {"MaterialOutOfRange", kMaterialTwo.c_str(),

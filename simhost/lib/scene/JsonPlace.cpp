@@ -74,8 +74,8 @@ int32_t JsonPlace::Int32In(int32_t lowest, int32_t highest) const {
     if (number != std::floor(number) || !std::isfinite(number))
         Expected("an integer");
     if (number < lowest || number > highest)
-        Fail(std::to_string(static_cast<long long>(number)) + " is out of range (" + std::to_string(lowest) +
-             " to " + std::to_string(highest) + ")");
+        Fail(value->dump() + " is out of range (" + std::to_string(lowest) + " to " +
+             std::to_string(highest) + ")");
     return static_cast<int32_t>(number);
 }
 
