@@ -4,6 +4,7 @@
 #include <string>
 
 #include "HostLibrary.h"
+#include "LightCalls.h"
 #include "ServiceTables.h"
 #include "TextReply.h"
 
@@ -226,6 +227,8 @@ const KHModelFunctions table = {
     .getMaterialName = GetMaterialName,
     .compareMaterials = CompareMaterials,
     .selectSight = SelectSight,
+    .getLightCount = ElementLightCount,
+    .getLight = ElementLight,
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "writer/CameraView.h"
 #include "writer/GeometryValues.h"
 #include "writer/LibPartPlacement.h"
+#include "writer/LightValues.h"
 #include "writer/RecordBuffer.h"
 #include "writer/RecordTable.h"
 #include "writer/RecordTables.h"
@@ -30,7 +31,8 @@ class UniString;
 namespace ModelerAPI {
 class Model;
 class Parameter;
-}
+class ParameterList;
+} // namespace ModelerAPI
 
 class ExportWriter {
 public:
@@ -68,6 +70,11 @@ public:
     // ELEMENTS: a plain record without a placement, an object or lamp record with one.
     void WriteElement(Int32 layerIndex, Int16 typeId, Int16 storyIndex, const GS::Guid& guid,
                       const LibPartPlacement* placement);
+
+    // LIGHTS: the light's element as its ELEMENTS position, its kind and its number among the
+    // element's lights; the extra parameters are written as they are, with no file names replaced.
+    void WriteLight(Int32 object, Int32 kind, const char* name, Int32 number, const LightValues& values,
+                    const ModelerAPI::ParameterList& parameters);
 
     // CAMERASETS: the set's name; its GUID goes into the camera-set table alone.
     void WriteCameraSet(const API_Guid& guid, const GS::UniString& name);

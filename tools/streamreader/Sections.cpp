@@ -17,7 +17,7 @@ const std::vector<Section>& Sections() {
         {"points", ParsePoints},
         {"uvwcoords", ParseUVWCoords},
         {"objects", ParseObjects},
-        {"lights", ParseUnknownSection<Counter::Lights>},
+        {"lights", ParseLights},
         {"cameraSets", ParseCameraSets},
         {"cameras", ParseCameras},
     };

@@ -31,15 +31,9 @@ void ParseElements(StreamCursor& cursor, StreamState& state);
 void ParsePoints(StreamCursor& cursor, StreamState& state);
 void ParseUVWCoords(StreamCursor& cursor, StreamState& state);
 void ParseObjects(StreamCursor& cursor, StreamState& state);
+void ParseLights(StreamCursor& cursor, StreamState& state);
 void ParseCameraSets(StreamCursor& cursor, StreamState& state);
 void ParseCameras(StreamCursor& cursor, StreamState& state);
-
-// A section whose records this reader cannot read yet: it must have none.
-template <Counter counter> void ParseUnknownSection(StreamCursor& cursor, StreamState& state) {
-    if (state.Count(counter) != 0)
-        cursor.Fail(std::string("the trailer counts ") + std::to_string(state.Count(counter)) + " " +
-                    CounterName(counter) + " records, which this reader cannot read");
-}
 
 // One parameter record (of SHADERS_CINEMA4D and LIGHTS): name, type and value.
 nlohmann::json ReadParameter(StreamCursor& cursor);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scene/SceneAttributes.h"
+#include "scene/SceneLight.h"
 #include "scene/SceneTextures.h"
 
 namespace kubrohost {
@@ -90,6 +91,7 @@ struct SceneElement {
     SceneObjectPart object;                 // read for objects and lamps
     std::vector<SceneParameter> parameters; // the element's own parameter list (extra data)
     std::vector<SceneBody> bodies;
+    std::vector<SceneLight> lights; // light number k is lights[k - 1]
 };
 
 // A material of the 3D model (not the host's material attribute, which is in SceneAttributes).
