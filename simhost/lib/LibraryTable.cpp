@@ -4,6 +4,7 @@
 
 #include "HostLibrary.h"
 #include "HostText.h"
+#include "LibraryFileSearch.h"
 #include "ParameterRecords.h"
 #include "ServiceTables.h"
 
@@ -69,8 +70,12 @@ KHErr SearchLibPart(KHHost* host, KHLibPart* libPart) {
         return documentName.empty() ? HandedOutName(part.fileName) == fileName
                                     : HandedOutName(part.documentName) == documentName;
     });
-    if (found == parts.end())
-        return KH_ERR_BADNAME;
+    if (found == parts.end()) {
+        if (libPart->typeID != 0 && libPart->typeID != KH_LIBPART_FILE)
+            return KH_ERR_BADNAME;
+        const LibraryFolders& folders = library.GetScene().attributes.libraryFolders;
+        return SearchLibraryFile(folders, documentName, fileName, libPart);
+    }
     const auto index = static_cast<int32_t>(found - parts.begin()) + 1;
     return Fill(*found, index, libPart) ? KH_NOERROR : KH_ERR_GENERAL;
 }

@@ -34,18 +34,26 @@ nlohmann::json ReadTexturePart(StreamCursor& cursor, const EmbeddedNames& embedd
     return texture;
 }
 
+// Where the trailer holds the counter: Sh, Tex, ShInt and ShC4D come first.
+std::size_t TrailerOffset(const StreamCursor& cursor, Counter counter) {
+    const std::size_t position = counter == Counter::ShInt ? 2 : 3;
+    return cursor.Offset() + cursor.Remaining() + 4 * position;
+}
+
 void CheckCount(const StreamCursor& cursor, const StreamState& state, Counter counter, bool allowed,
-                const char* why) {
-    if (!allowed && state.Count(counter) != 0)
-        cursor.Fail(std::string("the trailer counts ") + std::to_string(state.Count(counter)) + " " +
-                    CounterName(counter) + " records, " + why);
+                const std::string& why) {
+    if (!allowed)
+        cursor.FailAt(TrailerOffset(cursor, counter), std::string("the trailer counts ") +
+                                                          std::to_string(state.Count(counter)) + " " +
+                                                          CounterName(counter) + " records, " + why);
 }
 
 } // namespace
 
 void ParseShadersInternal(StreamCursor& cursor, StreamState& state) {
     const int32_t materialsType = MaterialsType(state);
-    CheckCount(cursor, state, Counter::ShInt, materialsType != 1, "yet the materials type is 1");
+    CheckCount(cursor, state, Counter::ShInt, materialsType != 1 || state.Count(Counter::ShInt) == 0,
+               "yet the materials type is 1");
     const EmbeddedNames embedded(state.document);
     nlohmann::json shaders = nlohmann::json::array();
     for (int32_t i = 0; i < state.Count(Counter::ShInt); ++i) {
@@ -68,15 +76,15 @@ void ParseShadersInternal(StreamCursor& cursor, StreamState& state) {
 // must have become that file's name in the stream.
 void ParseShadersCinema4D(StreamCursor& cursor, StreamState& state) {
     const int32_t materialsType = MaterialsType(state);
-    CheckCount(cursor, state, Counter::ShC4D, materialsType == 0 || materialsType == 3,
+    const int32_t count = state.Count(Counter::ShC4D);
+    CheckCount(cursor, state, Counter::ShC4D, materialsType == 0 || materialsType == 3 || count == 0,
                "yet the materials type is not 3");
-    if (state.Count(Counter::ShC4D) != 0 && state.Count(Counter::ShC4D) != state.Count(Counter::ShInt))
-        cursor.Fail("the trailer counts " + std::to_string(state.Count(Counter::ShC4D)) +
-                    " SHADERS_CINEMA4D records for " + std::to_string(state.Count(Counter::ShInt)) +
-                    " SHADERS_INTERNAL records; both have one per material");
+    CheckCount(cursor, state, Counter::ShC4D, count == 0 || count == state.Count(Counter::ShInt),
+               "for " + std::to_string(state.Count(Counter::ShInt)) +
+                   " SHADERS_INTERNAL records; both have one per material");
     const EmbeddedNames embedded(state.document);
     nlohmann::json materials = nlohmann::json::array();
-    for (int32_t i = 0; i < state.Count(Counter::ShC4D); ++i) {
+    for (int32_t i = 0; i < count; ++i) {
         const std::size_t countAt = cursor.Offset();
         const int32_t count = cursor.Long("material parameter count");
         if (count < 0 || static_cast<std::size_t>(count) > cursor.Remaining() / 9)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LibraryFunctions.h"
+#include "scene/LibraryFolders.h"
 
 namespace kubrohost {
 
@@ -44,6 +45,8 @@ struct SceneAttributes {
     std::vector<SceneAttribute> layers;    // attribute type KH_ATTR_LAYER, in the host's order
     std::vector<SceneAttribute> materials; // attribute type KH_ATTR_MATERIAL, in the host's order
     std::vector<SceneLibraryPart> libraryParts;
+    // The loaded library's folders, whose files a search finds when no library part has the name.
+    LibraryFolders libraryFolders;
 };
 
 } // namespace kubrohost

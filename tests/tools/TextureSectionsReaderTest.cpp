@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "RunProgram.h"
+#include "StreamReader.h"
+#include "TextureFixture.h"
+
+namespace {
+
+using kubrohost::SceneExtraParameter;
+using testsupport::PictureFormat;
+
+class TextureSectionsReaderTest : public testsupport::TextureFixture {
+protected:
+    // Textures, a converted shader image and a material that names both.
+    std::vector<unsigned char> WriteStream() {
+        AddTexture("Wood.jpg");
+        LibraryPicture("Bark.png", PictureFormat::Png, 8, 8);
+        AddMaterial("Floor", 1, {SceneExtraParameter::Text("C4D_SHIMAGE_FILE", "Bark.png")});
+        ExportStream([](ExportSettings& settings) {
+            settings.materialsType = 3;
+            settings.originalTextures = false;
+        });
+        return Written();
+    }
+
+    static std::size_t LastOf(const std::vector<unsigned char>& bytes, const std::string& text) {
+        const auto found = std::find_end(bytes.begin(), bytes.end(), text.begin(), text.end());
+        return static_cast<std::size_t>(found - bytes.begin());
+    }
+};
+
+TEST_F(TextureSectionsReaderTest, TheSectionsReadBackWithTheirFilesAndNames) {
+    const auto bytes = WriteStream();
+    const auto stream = streamreader::ReadStream(bytes);
+    EXPECT_EQ(Files(stream), (std::vector<std::pair<std::string, std::string>>{{"Wood.jpg", "image/jpeg"},
+                                                                               {"Bark.jpg", "image/jpeg"}}));
+    EXPECT_EQ(stream["shadersInternal"][0]["texture"]["file"], "Wood.jpg");
+    EXPECT_EQ(stream["shadersCinema4D"][0][0]["value"], "Bark.jpg");
+}
+
+TEST_F(TextureSectionsReaderTest, WrongFilesAndNamesThatMissTheirFilesAreRejectedWithTheirOffset) {
+    const auto good = WriteStream();
+    const auto stream = streamreader::ReadStream(good);
+    const std::size_t woodData = stream["textures"]["files"][0]["offset"];
+    const std::size_t woodRecord = woodData - 4 - (4 + 8) - 32;
+    const std::size_t barkParameter = LastOf(good, "Bark.jpg") - 4 - 4 - (4 + 17);
+    const std::size_t woodShaderName = LastOf(good, "Wood.jpg");
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::string bytes;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {"a MIME type the stream does not know", woodRecord + 6, "xxxxx", woodRecord},
+        {"a JPEG that is none", woodData, "P", woodData},
+        {"a shader image that kept a name of an embedded file", LastOf(good, "Bark.jpg"), "b", barkParameter},
+        {"an internal shader texture that names no file", woodShaderName + 7, "_", woodShaderName - 4},
+        {"more Cinema 4D shaders than internal ones", good.size() - 60 + 12, std::string("\x02", 1),
+         good.size() - 60 + 12},
+    };
+    for (const Case& c : cases) {
+        auto bytes = good;
+        std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + static_cast<long>(c.at));
+        try {
+            streamreader::ReadStream(bytes);
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const streamreader::StreamError& error) {
+            EXPECT_EQ(error.Offset(), c.offset) << c.what << ": " << error.what();
+        }
+    }
+}
+
+TEST_F(TextureSectionsReaderTest, ExtractedFilesStayInTheirFolderUnderSafeNames) {
+    AddTexture("../evil.png");
+    AddTexture("sub/dir.png");
+    AddTexture("Wood.png");
+    AddTexture("Wood.jpg"); // Wood_1.jpg
+    AddTexture("Wood_1.png");
+    LibraryPicture("Bark.png", PictureFormat::Png, 8, 8);
+    AddMaterial("Floor", 0, {SceneExtraParameter::Text("C4D_SHIMAGE_FILE", "Bark.png")});
+    ExportStream([](ExportSettings& settings) {
+        settings.materialsType = 3;
+        settings.originalTextures = false;
+    });
+    const auto folder = Folder() / "pictures";
+    std::filesystem::create_directories(folder);
+    std::ofstream(Folder() / "target.jpg") << "keep";
+    std::filesystem::create_symlink(Folder() / "target.jpg", folder / "Wood.jpg");
+
+    const auto run = testsupport::RunProgram({testsupport::BuiltProgram("tools/kubro-dump"), "--extract",
+                                              folder.string(), (Folder() / "out.kubro").string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".._evil.jpg", "Bark.jpg", "Wood (2).jpg", "Wood.jpg",
+                                               "Wood_1 (2).jpg", "Wood_1.jpg", "sub_dir.jpg"}));
+    EXPECT_EQ(testsupport::ReadText(Folder() / "target.jpg"), "keep");
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "evil.jpg"));
+    EXPECT_EQ(testsupport::ReadBytes(folder / "Bark.jpg").size(),
+              streamreader::ReadStream(Written())["textures"]["files"][5]["size"].get<std::size_t>());
+}
+
+} // namespace
