@@ -141,11 +141,30 @@ TEST_F(ExportRunTest, AStreamThatCannotBeWrittenWholeIsAFailure) {
     EXPECT_THROW(ExportModel(*context), GS::GeneralException);
 }
 
-TEST_F(ExportRunTest, WithoutTheHostsOffsetTheOriginStays) {
-    AddElement(kubrohost::kWallType, 1).bodies = {Triangles({0})};
-    Host().Faults().Fail("database.getLocationOffset", KH_ERR_GENERAL);
-    const auto stream = ExportStream([](ExportSettings& settings) { settings.useOffsetCoords = true; });
-    EXPECT_EQ(stream["points"][1], nlohmann::json({100.0, 0.0, 0.0}));
+TEST_F(ExportRunTest, TheOffsetShiftsXAndYOnlyWhenAskedForAndGiven) {
+    struct Case {
+        bool useOffset;
+        bool hostFails;
+        nlohmann::json secondPoint;
+    };
+    for (const Case& c : {Case{true, false, {1100.0, -500.0, 0.0}}, Case{true, true, {100.0, 0.0, 0.0}},
+                          Case{false, false, {100.0, 0.0, 0.0}}}) {
+        SetUp();
+        SceneModel().locationOffset = {10.0, -5.0};
+        AddElement(kubrohost::kWallType, 1).bodies = {Triangles({0})};
+        if (c.hostFails)
+            Host().Faults().Fail("database.getLocationOffset", KH_ERR_GENERAL);
+        const auto stream =
+            ExportStream([&](ExportSettings& settings) { settings.useOffsetCoords = c.useOffset; });
+        EXPECT_EQ(stream["points"][1], c.secondPoint) << c.useOffset << c.hostFails;
+        EXPECT_EQ(stream["points"][2][2], 50.0); // z never shifts
+    }
+}
+
+TEST_F(ExportRunTest, LongNamesAreCutInTheHeader) {
+    fileName = IO::Name((std::string(2000, 'n') + ".kubro").c_str());
+    const auto stream = ExportStream();
+    EXPECT_EQ(stream["header"]["exportName"], std::string(511, 'n'));
 }
 
 TEST_F(ExportRunTest, TheContextRefusesMissingInputsAndReportsAnUnwritableFile) {

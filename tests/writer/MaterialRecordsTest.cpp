@@ -99,4 +99,19 @@ TEST_F(MaterialRecordsTest, PolygonsNameTheirMaterialsRecordPosition) {
         EXPECT_EQ(writer.MaterialPosition(c.materialIndex), c.position) << c.materialIndex;
 }
 
+TEST_F(MaterialRecordsTest, PositionsAbove32767NameTheirOwnRecords) {
+    constexpr Int32 count = 33000;
+    for (Int32 k = 1; k <= count; ++k) {
+        kubrohost::SceneMaterial material;
+        material.name = "M" + std::to_string(k);
+        SceneModel().materials.push_back(material);
+    }
+    auto context = OpenContext();
+    for (Int32 k = 1; k <= count; ++k)
+        context->writer->WriteMaterial(
+            k, SceneModel().materials[static_cast<std::size_t>(k - 1)].name.c_str(), 0, 0);
+    EXPECT_EQ(context->writer->MaterialPosition(count), count - 1);
+    EXPECT_EQ(context->writer->MaterialPosition(32769), 32768);
+}
+
 } // namespace
