@@ -11,11 +11,18 @@ namespace {
 constexpr int32_t MaterialCount = 8;
 constexpr int32_t LayerCount = 4;
 
+// Random-looking, as the host's GUIDs are, yet the same in every run: splitmix64 of the serial.
 kubrohost::SceneGuid GuidOf(int32_t serial) {
+    uint64_t state = static_cast<uint64_t>(serial) * 2;
     kubrohost::SceneGuid guid{};
-    guid[0] = 0xB0;
-    for (int i = 0; i < 4; ++i)
-        guid[15 - i] = static_cast<uint8_t>(serial >> (8 * i));
+    for (std::size_t half = 0; half < 2; ++half) {
+        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        for (std::size_t i = 0; i < 8; ++i)
+            guid[half * 8 + i] = static_cast<uint8_t>(z >> (8 * i));
+    }
     return guid;
 }
 
