@@ -37,7 +37,7 @@ constexpr const char* kScene = R"({
                 "mirrored": true},
      "parameters": [{"name": "TAVO_item_no", "type": "text", "value": "L-12"},
                     {"name": "visible", "type": "boolean", "value": true}],
-     "textures": "a later part of the format, not read here"}
+     "renderSettings": "a later part of the format, not read here"}
   ]
 })";
 

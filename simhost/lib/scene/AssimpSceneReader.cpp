@@ -7,6 +7,7 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include "scene/AssimpTextures.h"
 #include "scene/GuidText.h"
 #include "scene/SceneError.h"
 
@@ -26,7 +27,8 @@ SceneVertex ToHost(const aiVector3D& point) {
 
 class Reader {
 public:
-    Reader(const aiScene& source, const std::filesystem::path& file) : source(source), file(file) {}
+    Reader(const aiScene& source, const std::filesystem::path& file)
+        : source(source), file(file), textures(source, file, scene.model) {}
 
     Scene Read() {
         ReadMaterials();
@@ -53,6 +55,7 @@ private:
             aiColor3D diffuse(0.8f, 0.8f, 0.8f);
             material.Get(AI_MATKEY_COLOR_DIFFUSE, diffuse);
             read.surfaceColor = SceneColor{diffuse.r, diffuse.g, diffuse.b};
+            read.texture = textures.Of(material);
             read.externalReference = static_cast<int32_t>(i + 1);
             scene.attributes.materials.push_back(SceneAttribute{read.externalReference, read.name});
             scene.model.materials.push_back(std::move(read));
@@ -120,6 +123,7 @@ private:
     const aiScene& source;
     const std::filesystem::path& file;
     Scene scene;
+    AssimpTextures textures; // after the scene, whose model it fills
 };
 
 } // namespace

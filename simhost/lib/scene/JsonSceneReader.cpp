@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "scene/JsonSceneParts.h"
+#include "scene/JsonTextureParts.h"
 #include "scene/SceneError.h"
 
 namespace kubrohost {
@@ -78,6 +79,10 @@ std::vector<SceneMaterial> ReadMaterials(const JsonPlace& root) {
         material.texture = place.Int32("texture", 0);
         if (const std::optional<JsonPlace> color = place.Find("surfaceColor"))
             material.surfaceColor = ReadColor(*color);
+        if (const std::optional<JsonPlace> shading = place.Find("shading"))
+            material.shading = ReadShading(*shading);
+        if (const std::optional<JsonPlace> parameters = place.Find("parameters"))
+            material.parameters = ReadExtraParameters(*parameters);
         materials.push_back(std::move(material));
     });
     return materials;
@@ -127,7 +132,7 @@ SceneOffset ReadOffset(const JsonPlace& root) {
 
 } // namespace
 
-Scene ParseJsonScene(std::string_view text) {
+Scene ParseJsonScene(std::string_view text, const std::filesystem::path& folder) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
@@ -141,6 +146,9 @@ Scene ParseJsonScene(std::string_view text) {
     scene.attributes.materials = ReadAttributes(root, "materialAttributes");
     scene.attributes.libraryParts = ReadLibraryParts(root);
     scene.model.materials = ReadMaterials(root);
+    scene.model.textures = ReadTextures(root, folder);
+    CheckMaterialTextures(root, scene.model);
+    scene.attributes.libraryFolders = ReadLibraryFolders(root, folder);
     scene.model.stories = ReadStories(root);
     scene.model.locationOffset = ReadOffset(root);
     scene.model.elementTypeNames = ReadElementTypeNames(root);
@@ -156,7 +164,7 @@ Scene ReadJsonScene(const std::filesystem::path& file) {
     std::ostringstream text;
     text << stream.rdbuf();
     try {
-        return ParseJsonScene(text.str());
+        return ParseJsonScene(text.str(), file.parent_path());
     } catch (const SceneError& error) {
         throw SceneError(file.string() + ": " + error.what());
     }

@@ -9,8 +9,9 @@
 namespace kubrohost {
 
 // Both throw SceneError, whose message names the place of the fault as a JSON pointer (and the
-// file, for ReadJsonScene); nothing of a bad scene is kept.
-Scene ParseJsonScene(std::string_view text);
+// file, for ReadJsonScene); nothing of a bad scene is kept. Pictures and library folders that the text
+// names lie relative to `folder`, the scene file's folder.
+Scene ParseJsonScene(std::string_view text, const std::filesystem::path& folder = {});
 Scene ReadJsonScene(const std::filesystem::path& file);
 
 } // namespace kubrohost

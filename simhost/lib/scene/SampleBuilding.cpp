@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "scene/GuidText.h"
+#include "scene/SampleTextures.h"
 #include "scene/SceneShapes.h"
 
 namespace kubrohost {
@@ -196,6 +197,7 @@ Scene SampleBuilding() {
     AddAttributes(scene.attributes);
     AddLibraryParts(scene.attributes);
     AddMaterials(scene.model);
+    AddSampleTextures(scene.model);
     scene.model.stories = {{0, "Ground Floor", 0.0, kGroundHeight},
                            {1, "First Floor", kGroundHeight, kFirstHeight}};
     scene.model.locationOffset = SceneOffset{250.0, 120.0};
