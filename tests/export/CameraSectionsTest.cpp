@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "ExportFixture.h"
+#include "JsonColumn.h"
 #include "export/ExportModel.h"
 #include "host/Cancel.h"
 
@@ -9,6 +10,7 @@ namespace {
 using kubrohost::ProgressEvent;
 using kubrohost::SceneGuid;
 using nlohmann::json;
+using testsupport::Column;
 
 SceneGuid Guid(uint8_t family, uint8_t serial) {
     SceneGuid guid{};
@@ -49,13 +51,6 @@ protected:
             settings.exportCameras = cameras;
             settings.exportCurrentCamera = currentCamera;
         });
-    }
-
-    static std::vector<json> Column(const json& records, const char* field) {
-        std::vector<json> values;
-        for (const json& record : records)
-            values.push_back(record[field]);
-        return values;
     }
 
     // Phases of this title opened since the first `since` progress events.

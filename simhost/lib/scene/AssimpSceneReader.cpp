@@ -8,6 +8,7 @@
 #include <assimp/scene.h>
 
 #include "scene/AssimpTextures.h"
+#include "scene/AssimpLightsAndCameras.h"
 #include "scene/GuidText.h"
 #include "scene/SceneError.h"
 
@@ -35,6 +36,7 @@ public:
         scene.attributes.layers.push_back(SceneAttribute{1, "ArchiCAD Layer"});
         scene.model.stories.push_back(SceneStory{0, "Ground Floor", 0.0, 3.0});
         ReadNode(*source.mRootNode, aiMatrix4x4(), "");
+        ReadAssimpLightsAndCameras(source, file, scene);
         return std::move(scene);
     }
 

@@ -151,6 +151,8 @@ SceneElement ReadElement(const JsonPlace& place, const Scene& scene, std::size_t
     if (const std::optional<JsonPlace> bodies = place.Find("bodies"))
         for (std::size_t i = 0; i < bodies->Size(); ++i)
             element.bodies.push_back(ReadBody(bodies->At(i), scene));
+    if (const std::optional<JsonPlace> lights = place.Find("lights"))
+        element.lights = ReadLights(*lights);
     return element;
 }
 

@@ -11,5 +11,8 @@ namespace kubrohost {
 std::vector<SceneParameter> ReadParameters(const JsonPlace& place);
 // Reads the elements after the scene's materials, layers and library parts, which they name.
 std::vector<SceneElement> ReadElements(const JsonPlace& place, const Scene& scene);
+std::vector<SceneLight> ReadLights(const JsonPlace& place);
+// Reads the camera sets, cameras and view after the elements, whose GUIDs theirs must not repeat.
+SceneCameras ReadCameras(const JsonPlace& root, const std::vector<SceneElement>& elements);
 
 } // namespace kubrohost

@@ -154,6 +154,7 @@ Scene ParseJsonScene(std::string_view text, const std::filesystem::path& folder)
     scene.model.elementTypeNames = ReadElementTypeNames(root);
     if (const std::optional<JsonPlace> elements = root.Find("elements"))
         scene.model.elements = ReadElements(*elements, scene);
+    scene.cameras = ReadCameras(root, scene.model.elements);
     return scene;
 }
 

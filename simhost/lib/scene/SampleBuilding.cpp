@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "scene/GuidText.h"
+#include "scene/SampleLightsAndCameras.h"
 #include "scene/SampleTextures.h"
 #include "scene/SceneShapes.h"
 
@@ -205,6 +206,7 @@ Scene SampleBuilding() {
     AddStructure(build);
     AddOpenings(build);
     AddFurniture(build);
+    AddSampleLightsAndCameras(scene);
     return scene;
 }
 
