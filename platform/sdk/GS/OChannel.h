@@ -25,10 +25,15 @@ public:
     GSErrCode WriteDouble(double value) { return WriteLittleEndian(std::bit_cast<UInt64>(value)); }
 
 private:
-    template <typename U> GSErrCode WriteLittleEndian(U value) {
+    template <typename U>
+    GSErrCode WriteLittleEndian(U value) {
         char bytes[sizeof(U)];
-        for (std::size_t i = 0; i < sizeof(U); ++i)
-            bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFFu);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(bytes, &value, sizeof(U));
+        } else {
+            for (std::size_t i = 0; i < sizeof(U); ++i)
+                bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFFu);
+        }
         return WriteBin(bytes, sizeof(U));
     }
 };
