@@ -27,7 +27,8 @@ TEST(LightsAndCamerasSceneTest, AJsonSceneGivesLightsCameraSetsCamerasAndTheView
       "elements": [{"type": 7, "object": {"libraryPart": 1}, "lights": [
           {"type": "spot", "color": [1, 0.5, 0.25], "position": [4, 3, 2.5], "direction": [0, 0, -2],
            "maxDistance": 6, "minDistance": 0.5, "distanceFalloff": 1, "angleFalloff": 0.3,
-           "falloffAngle1": 0.4, "falloffAngle2": 0.6, "radius": 0.05, "castsShadow": true},
+           "falloffAngle1": 0.4, "falloffAngle2": 0.6, "radius": 0.05, "castsShadow": true,
+           "parameters": [{"name": "C4D_PHO_FILE", "value": "spot.ies"}]},
           {"type": 9500}, {}]}],
       "libraryParts": [{"name": "Lamp", "type": "lamp"}],
       "cameraSets": [{"guid": "C5000000-0000-0000-0000-000000000001", "name": "Street"}, {"name": "Garden"}],
@@ -42,6 +43,8 @@ TEST(LightsAndCamerasSceneTest, AJsonSceneGivesLightsCameraSetsCamerasAndTheView
     EXPECT_EQ(spot.direction, (std::array<double, 3>{0, 0, -2}));
     EXPECT_EQ(spot.falloffAngle2, 0.6);
     EXPECT_TRUE(spot.castsShadow);
+    EXPECT_EQ(spot.parameters,
+              (std::vector<SceneExtraParameter>{SceneExtraParameter::Text("C4D_PHO_FILE", "spot.ies")}));
 
     const SceneCameras& cameras = scene.cameras;
     ASSERT_EQ(cameras.sets.size(), 2u);

@@ -5,6 +5,7 @@
 
 #include "scene/GuidText.h"
 #include "scene/JsonSceneParts.h"
+#include "scene/JsonTextureParts.h"
 
 namespace kubrohost {
 
@@ -57,6 +58,8 @@ SceneLight ReadLight(const JsonPlace& place) {
     light.falloffAngle2 = place.Number("falloffAngle2", light.falloffAngle2);
     light.radius = place.Number("radius", light.radius);
     light.castsShadow = place.Bool("castsShadow", light.castsShadow);
+    if (const std::optional<JsonPlace> parameters = place.Find("parameters"))
+        light.parameters = ReadExtraParameters(*parameters);
     return light;
 }
 
