@@ -1,5 +1,6 @@
 #include "CameraCalls.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -80,7 +81,7 @@ KHErr ElementList(KHHost* host, int32_t typeId, int32_t variation, KHGuid* guids
         return KH_NOERROR;
     if (capacity < *count)
         return KH_ERR_BADPARS;
-    std::memcpy(guids, listed.data(), listed.size() * sizeof(KHGuid));
+    std::copy(listed.begin(), listed.end(), guids);
     return KH_NOERROR;
 }
 
