@@ -7,8 +7,8 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
-#include "scene/AssimpTextures.h"
 #include "scene/AssimpLightsAndCameras.h"
+#include "scene/AssimpTextures.h"
 #include "scene/GuidText.h"
 #include "scene/SceneError.h"
 
