@@ -62,6 +62,8 @@ ExportResult ExportScene(kubrohost::HostLibrary& host, const std::filesystem::pa
         context.settings->exportTextures = settings.exportTextures;
         context.settings->exportScale = settings.exportScale;
         context.settings->useOffsetCoords = settings.useOffsetCoords;
+        context.settings->originalTextures = settings.originalTextures;
+        context.settings->textureQuality = settings.textureQuality;
         ExportModel(context);
         result.polygons = context.statistics.Poly;
     }

@@ -14,6 +14,8 @@ struct RunSettings {
     bool exportTextures = false;
     double exportScale = 100.0;
     bool useOffsetCoords = false;
+    bool originalTextures = true;
+    int textureQuality = 90;
 };
 
 struct ExportResult {
