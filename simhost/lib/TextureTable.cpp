@@ -4,9 +4,9 @@
 #include <string>
 
 #include "HostLibrary.h"
+#include "ServiceTables.h"
 #include "TextReply.h"
 #include "scene/Numbered.h"
-#include "ServiceTables.h"
 
 namespace kubrohost {
 
@@ -59,8 +59,10 @@ KHErr GetTexturePixels(KHHost* host, int32_t texture, uint8_t* pixels, int64_t c
         return KH_ERR_BADPARS;
     const auto given =
         static_cast<std::size_t>(std::min<int64_t>(needed, static_cast<int64_t>(found->argb.size())));
-    std::memcpy(pixels, found->argb.data(), given);
-    std::memset(pixels + given, 0, static_cast<std::size_t>(needed) - given);
+    if (needed == 0)
+        return KH_NOERROR;
+    std::copy_n(found->argb.begin(), given, pixels);
+    std::fill(pixels + given, pixels + needed, uint8_t{0});
     return KH_NOERROR;
 }
 

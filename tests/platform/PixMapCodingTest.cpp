@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -55,7 +56,7 @@ void WriteFile(const std::filesystem::path& path, const std::vector<unsigned cha
 Handle HandleOf(const std::vector<unsigned char>& bytes) {
     Handle handle;
     handle.handle = BMAllocateHandle(static_cast<GSSize>(bytes.size()), 0, 0);
-    std::memcpy(*handle.handle, bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), *handle.handle);
     return handle;
 }
 
