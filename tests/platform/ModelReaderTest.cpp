@@ -165,6 +165,28 @@ TEST_F(ModelReaderTest, APolygonKeepsItsBodyWhenTheBodyObjectIsRefilled) {
     EXPECT_EQ(material.GetIndex(), 2);
 }
 
+// A walk refills its body object again and again while polygons of earlier bodies are still held:
+// the body never refills arrays that a polygon holds.
+TEST_F(ModelReaderTest, APolygonKeepsItsArraysThroughManyRefills) {
+    ReadBody(1, 2);
+    ModelerAPI::Polygon triangle;
+    meshBody.GetPolygon(1, &triangle);
+    ModelerAPI::Polygon boxFace;
+    ModelerAPI::Vertex vertex;
+    for (Int32 round = 0; round < 3; ++round) {
+        ReadBody(1, 1);
+        meshBody.GetPolygon(2, &boxFace);
+        meshBody.GetVertex(8, &vertex);
+        EXPECT_EQ(vertex.z, 3.0);
+    }
+    ModelerAPI::ConvexPolygon convex;
+    triangle.GetConvexPolygon(1, &convex);
+    EXPECT_EQ(convex.GetVertexCount(), 3);
+    EXPECT_EQ(convex.GetVertexIndex(3), 3);
+    boxFace.GetConvexPolygon(2, &convex);
+    EXPECT_EQ(convex.GetVertexIndex(2), 8);
+}
+
 struct ItemFault {
     const char* call;
     const char* detail;

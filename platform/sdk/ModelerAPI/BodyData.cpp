@@ -5,6 +5,21 @@
 
 namespace ModelerAPI {
 
+namespace {
+
+std::size_t Bytes(Int32 count, std::size_t itemBytes) {
+    return static_cast<std::size_t>(count < 0 ? 0 : count) * itemBytes;
+}
+
+} // namespace
+
+std::size_t LoadedBytes(const KHBodyInfo& info) {
+    return Bytes(info.vertexCount, sizeof(KHVertex) + sizeof(KHTextureCoordinate)) +
+           Bytes(info.polygonCount, sizeof(KHPolygon)) +
+           Bytes(info.convexPolygonCount, sizeof(KHConvexPolygon)) +
+           Bytes(info.vertexIndexCount, sizeof(Int32));
+}
+
 void BodyData::Reset(Int32 elementNumber, Int32 bodyNumber, const KHBodyInfo& bodyInfo) {
     element = elementNumber;
     body = bodyNumber;
@@ -14,40 +29,40 @@ void BodyData::Reset(Int32 elementNumber, Int32 bodyNumber, const KHBodyInfo& bo
 }
 
 void BodyData::LoadVertices() {
-    vertices.resize(static_cast<std::size_t>(info.vertexCount));
     const KHErr err = ACAPI::HostCall<&KHHostFunctions::model, &KHModelFunctions::getBodyVertices>(
-        element, body, vertices.data(), info.vertexCount);
+        element, body, vertices.Prepare(info.vertexCount), info.vertexCount);
     if (err != KH_NOERROR)
         ThrowHostFailure("cannot read the vertices of a body", err);
     verticesLoaded = true;
 }
 
 void BodyData::LoadPolygons() {
-    polygons.resize(static_cast<std::size_t>(info.polygonCount));
-    convexPolygons.resize(static_cast<std::size_t>(info.convexPolygonCount));
-    vertexIndices.resize(static_cast<std::size_t>(info.vertexIndexCount));
     const KHErr err = ACAPI::HostCall<&KHHostFunctions::model, &KHModelFunctions::getBodyPolygons>(
-        element, body, polygons.data(), info.polygonCount, convexPolygons.data(), info.convexPolygonCount,
-        vertexIndices.data(), info.vertexIndexCount);
+        element, body, polygons.Prepare(info.polygonCount), info.polygonCount,
+        convexPolygons.Prepare(info.convexPolygonCount), info.convexPolygonCount,
+        vertexIndices.Prepare(info.vertexIndexCount), info.vertexIndexCount);
     if (err != KH_NOERROR)
         ThrowHostFailure("cannot read the polygons of a body", err);
     // The readers index these arrays without further checks.
-    for (const KHPolygon& polygon : polygons)
+    for (Int32 p = 0; p < info.polygonCount; ++p) {
+        const KHPolygon& polygon = polygons[static_cast<std::size_t>(p)];
         if (polygon.firstConvexPolygon < 0 || polygon.convexPolygonCount < 0 ||
             polygon.convexPolygonCount > info.convexPolygonCount - polygon.firstConvexPolygon)
             ThrowHostFailure("a polygon names convex polygons that the body does not have", KH_ERR_GENERAL);
-    for (const KHConvexPolygon& convex : convexPolygons)
+    }
+    for (Int32 c = 0; c < info.convexPolygonCount; ++c) {
+        const KHConvexPolygon& convex = convexPolygons[static_cast<std::size_t>(c)];
         if (convex.firstVertexIndex < 0 || convex.vertexCount < 0 ||
             convex.vertexCount > info.vertexIndexCount - convex.firstVertexIndex)
             ThrowHostFailure("a convex polygon names vertex entries that the body does not have",
                              KH_ERR_GENERAL);
+    }
     polygonsLoaded = true;
 }
 
 void BodyData::LoadTextureCoordinates() {
-    textureCoordinates.resize(static_cast<std::size_t>(info.vertexCount));
     const KHErr err = ACAPI::HostCall<&KHHostFunctions::model, &KHModelFunctions::getBodyTextureCoordinates>(
-        element, body, textureCoordinates.data(), info.vertexCount);
+        element, body, textureCoordinates.Prepare(info.vertexCount), info.vertexCount);
     if (err != KH_NOERROR)
         ThrowHostFailure("cannot read the texture coordinates of a body", err);
     textureCoordinatesLoaded = true;

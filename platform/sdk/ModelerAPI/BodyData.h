@@ -3,10 +3,11 @@
 // per-vertex paths are array reads.
 #pragma once
 
-#include <vector>
+#include <cstddef>
 
 #include "GS/Types.h"
 #include "ModelFunctions.h"
+#include "ModelerAPI/FetchBuffer.h"
 
 namespace ModelerAPI {
 
@@ -15,11 +16,11 @@ struct BodyData {
     Int32 body = 0;
     KHBodyInfo info{};
 
-    std::vector<KHVertex> vertices;
-    std::vector<KHPolygon> polygons;
-    std::vector<KHConvexPolygon> convexPolygons;
-    std::vector<Int32> vertexIndices;
-    std::vector<KHTextureCoordinate> textureCoordinates;
+    FetchBuffer<KHVertex> vertices;
+    FetchBuffer<KHPolygon> polygons;
+    FetchBuffer<KHConvexPolygon> convexPolygons;
+    FetchBuffer<Int32> vertexIndices;
+    FetchBuffer<KHTextureCoordinate> textureCoordinates;
     bool verticesLoaded = false;
     bool polygonsLoaded = false;
     bool textureCoordinatesLoaded = false;
@@ -32,5 +33,8 @@ struct BodyData {
     void LoadPolygons();
     void LoadTextureCoordinates();
 };
+
+// The bytes that all arrays of a body of these sizes take once loaded.
+std::size_t LoadedBytes(const KHBodyInfo& info);
 
 } // namespace ModelerAPI

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ModelerAPI/BodyData.h"
+#include "ModelerAPI/HostFailure.h"
 #include "ModelerAPI/Polygon.h"
 #include "ModelerAPI/Vertex.h"
 
@@ -18,16 +19,45 @@ public:
     Int32 GetPolygonCount() const { return data->info.polygonCount; }
 
     // Vertex `index` (from 1).
-    void GetVertex(Int32 index, Vertex* vertex, CoordinateSystem system = CoordinateSystem::World) const;
+    void GetVertex(Int32 index, Vertex* vertex, CoordinateSystem = CoordinateSystem::World) const {
+        BodyData& arrays = *data;
+        if (index < 1 || index > arrays.info.vertexCount)
+            ThrowHostFailure("no such vertex", KH_ERR_BADINDEX);
+        if (!arrays.verticesLoaded)
+            arrays.LoadVertices();
+        const KHVertex& found = arrays.vertices[static_cast<std::size_t>(index - 1)];
+        vertex->x = found.x;
+        vertex->y = found.y;
+        vertex->z = found.z;
+        arrays.lastVertexRead = index;
+    }
+
     // Polygon `index` (from 1) into `polygon`.
-    void GetPolygon(Int32 index, Polygon* polygon) const;
+    void GetPolygon(Int32 index, Polygon* polygon) const {
+        BodyData& arrays = *data;
+        if (index < 1 || index > arrays.info.polygonCount)
+            ThrowHostFailure("no such polygon", KH_ERR_BADINDEX);
+        if (!arrays.polygonsLoaded)
+            arrays.LoadPolygons();
+        const KHPolygon& found = arrays.polygons[static_cast<std::size_t>(index - 1)];
+        if (found.status != KH_NOERROR)
+            ThrowHostFailure("cannot read a polygon", found.status);
+        if (polygon->data != data)
+            polygon->data = data;
+        polygon->record = found;
+    }
 
 private:
     friend class Element;
     // Refills the body; the arrays of polygons still held elsewhere stay as they were.
     void Fill(Int32 element, Int32 body, const KHBodyInfo& info);
+    std::shared_ptr<BodyData>& FreeArrays();
 
     std::shared_ptr<BodyData> data;
+    // Two sets of arrays, one of which `data` is: the polygon objects of a walk hold on to the
+    // arrays of the body that they were read from until they are refilled from the next body, so
+    // one set can be refilled while the other is still held, and a walk allocates no arrays anew.
+    std::shared_ptr<BodyData> sets[2];
 };
 
 } // namespace ModelerAPI

@@ -17,28 +17,15 @@ double SquaredDistance(const KHVertex& corner, const Vertex& point) {
 
 } // namespace
 
-void Polygon::GetConvexPolygon(Int32 index, ConvexPolygon* convexPolygon) const {
-    if (index < 1 || index > record.convexPolygonCount)
-        ThrowHostFailure("no such convex polygon", KH_ERR_BADINDEX);
-    const KHConvexPolygon& convex =
-        data->convexPolygons[static_cast<std::size_t>(record.firstConvexPolygon + index - 1)];
-    if (convex.status != KH_NOERROR)
-        ThrowHostFailure("cannot read a convex polygon", convex.status);
-    convexPolygon->data = data;
-    convexPolygon->first = convex.firstVertexIndex;
-    convexPolygon->count = convex.vertexCount;
-}
-
-void Polygon::GetTextureCoordinate(const Vertex* vertex, TextureCoordinate* coordinate) const {
+void Polygon::FindTextureCoordinate(const Vertex& vertex, TextureCoordinate* coordinate) const {
     if (!data->textureCoordinatesLoaded)
         data->LoadTextureCoordinates();
     if (!data->verticesLoaded)
         data->LoadVertices();
-    // Readers ask at the corner that they have just read, which is found without a search.
     Int32 corner = data->lastVertexRead;
     if (corner < 1 || corner > data->info.vertexCount ||
-        !SamePoint(data->vertices[static_cast<std::size_t>(corner - 1)], *vertex))
-        corner = FindCorner(*vertex);
+        !SamePoint(data->vertices[static_cast<std::size_t>(corner - 1)], vertex))
+        corner = FindCorner(vertex);
     if (corner == 0) {
         *coordinate = TextureCoordinate();
         return;

@@ -6,6 +6,7 @@
 #include "ModelerAPI/AttributeIndex.h"
 #include "ModelerAPI/BodyData.h"
 #include "ModelerAPI/ConvexPolygon.h"
+#include "ModelerAPI/HostFailure.h"
 #include "ModelerAPI/TextureCoordinate.h"
 #include "ModelerAPI/Vertex.h"
 
@@ -14,8 +15,20 @@ namespace ModelerAPI {
 class Polygon {
 public:
     Int32 GetConvexPolygonCount() const { return record.convexPolygonCount; }
+
     // Convex polygon `index` (from 1) into `convexPolygon`.
-    void GetConvexPolygon(Int32 index, ConvexPolygon* convexPolygon) const;
+    void GetConvexPolygon(Int32 index, ConvexPolygon* convexPolygon) const {
+        if (index < 1 || index > record.convexPolygonCount)
+            ThrowHostFailure("no such convex polygon", KH_ERR_BADINDEX);
+        const KHConvexPolygon& convex =
+            data->convexPolygons[static_cast<std::size_t>(record.firstConvexPolygon + index - 1)];
+        if (convex.status != KH_NOERROR)
+            ThrowHostFailure("cannot read a convex polygon", convex.status);
+        if (convexPolygon->data != data)
+            convexPolygon->data = data;
+        convexPolygon->first = convex.firstVertexIndex;
+        convexPolygon->count = convex.vertexCount;
+    }
 
     // The model's material number of the polygon (0 for none), as a material index.
     void GetMaterialIndex(AttributeIndex& index) const {
@@ -24,10 +37,27 @@ public:
 
     // The texture coordinate at a point of the polygon, given by its coordinates: the coordinate
     // of the polygon's corner at that point, or of the nearest corner for a point between them.
-    void GetTextureCoordinate(const Vertex* vertex, TextureCoordinate* coordinate) const;
+    void GetTextureCoordinate(const Vertex* vertex, TextureCoordinate* coordinate) const {
+        // Readers ask at the corner that they have just read, which is found without a search.
+        const BodyData& arrays = *data;
+        const Int32 corner = arrays.lastVertexRead;
+        if (arrays.textureCoordinatesLoaded && corner >= 1 && corner <= arrays.info.vertexCount) {
+            const KHVertex& point = arrays.vertices[static_cast<std::size_t>(corner - 1)];
+            const KHTextureCoordinate& found =
+                arrays.textureCoordinates[static_cast<std::size_t>(corner - 1)];
+            if (point.x == vertex->x && point.y == vertex->y && point.z == vertex->z &&
+                found.status == KH_NOERROR) {
+                coordinate->u = found.u;
+                coordinate->v = found.v;
+                return;
+            }
+        }
+        FindTextureCoordinate(*vertex, coordinate);
+    }
 
 private:
     friend class MeshBody;
+    void FindTextureCoordinate(const Vertex& vertex, TextureCoordinate* coordinate) const;
     Int32 FindCorner(const Vertex& vertex) const;
 
     std::shared_ptr<BodyData> data;
