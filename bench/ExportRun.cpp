@@ -78,7 +78,7 @@ double RawWriteSeconds(const std::filesystem::path& source, const std::filesyste
     const Descriptor in(source, O_RDONLY);
     double seconds = 0.0;
     const Clock::time_point opening = Clock::now();
-    auto out = std::make_unique<Descriptor>(target, O_WRONLY | O_CREAT | O_TRUNC);
+    auto out = std::make_unique<Descriptor>(target, O_WRONLY | O_CREAT | O_EXCL);
     seconds += SecondsSince(opening);
     for (;;) {
         const ssize_t got = ::read(in.Get(), chunk.get(), IO::File::BufferSize);

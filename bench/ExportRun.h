@@ -28,9 +28,9 @@ struct ExportResult {
 ExportResult ExportScene(kubrohost::HostLibrary& host, const std::filesystem::path& output,
                          const RunSettings& settings);
 
-// Writes the bytes of `source` into `target` in the writer's buffer size, timing only the writes from
-// memory: the chunks are read before their write is timed, so that no second copy of the stream is
-// held.
+// Writes the bytes of `source` into a new file `target` in the chunks in which the export's file
+// writes them (its buffer size), timing the opening, the writes and the closing. The chunks are read
+// before their write is timed, so that no second copy of the stream is held in memory.
 double RawWriteSeconds(const std::filesystem::path& source, const std::filesystem::path& target);
 
 } // namespace kubrobench

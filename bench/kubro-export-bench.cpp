@@ -86,12 +86,21 @@ int main(int argc, char** argv) {
     const std::size_t modelBytes = kubrobench::GeometryBytes(host.GetScene().model);
     const long residentBefore = PeakResidentKiB();
 
+    // Each export and each raw write makes a new file in the same folder, with the other run's file
+    // still there: the two write into the same state of the page cache, with no truncation or
+    // flush of an old file in the time of either. The runs alternate, and the best of each counts.
+    const std::filesystem::path rawCopy = output + ".raw";
     kubrobench::ExportResult exported;
+    double raw = 0.0;
     try {
         for (int run = 0; run < repeat; ++run) {
+            std::filesystem::remove(output);
             const kubrobench::ExportResult result = kubrobench::ExportScene(host, output, settings);
             if (run == 0 || result.seconds < exported.seconds)
                 exported = result;
+            std::filesystem::remove(rawCopy);
+            const double seconds = kubrobench::RawWriteSeconds(output, rawCopy);
+            raw = run == 0 ? seconds : std::min(raw, seconds);
         }
     } catch (const std::exception& error) {
         std::cerr << "kubro-export-bench: the export failed: " << error.what() << "\n";
@@ -100,13 +109,8 @@ int main(int argc, char** argv) {
         std::cerr << "kubro-export-bench: the export failed\n";
         return 1;
     }
+    std::filesystem::remove(rawCopy);
     const long residentAfterExport = PeakResidentKiB();
-    double raw = 0.0;
-    for (int run = 0; run < repeat; ++run) {
-        const double seconds = kubrobench::RawWriteSeconds(output, output + ".raw");
-        raw = run == 0 ? seconds : std::min(raw, seconds);
-    }
-    std::filesystem::remove(output + ".raw");
 
     std::printf("model:        %zu elements, %.1f MiB of geometry in the host\n",
                 host.GetScene().model.elements.size(), MiB(static_cast<double>(modelBytes)));
