@@ -64,6 +64,9 @@ ExportResult ExportScene(kubrohost::HostLibrary& host, const std::filesystem::pa
         context.settings->useOffsetCoords = settings.useOffsetCoords;
         context.settings->originalTextures = settings.originalTextures;
         context.settings->textureQuality = settings.textureQuality;
+        context.settings->exportLights = settings.exportLights;
+        context.settings->exportCameras = settings.exportCameras;
+        context.settings->exportCurrentCamera = settings.exportCurrentCamera;
         ExportModel(context);
         result.polygons = context.statistics.Poly;
     }

@@ -16,6 +16,9 @@ struct RunSettings {
     bool useOffsetCoords = false;
     bool originalTextures = true;
     int textureQuality = 90;
+    bool exportLights = false;
+    bool exportCameras = false;
+    bool exportCurrentCamera = false;
 };
 
 struct ExportResult {

@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
     app.add_option("--materials-type", settings.materialsType, "1 colours only, 2 internal, 3 Cinema 4D")
         ->check(CLI::Range(1, 3));
     app.add_flag("--textures", settings.exportTextures, "export textures");
+    app.add_flag("--lights", settings.exportLights, "export lights and their photometric files");
+    app.add_flag("--cameras", settings.exportCameras, "export camera sets and floor plan cameras");
+    app.add_flag("--current-camera", settings.exportCurrentCamera, "export the current perspective view");
     app.add_option("--scale", settings.exportScale, "the export scale");
     app.add_flag("--offset", settings.useOffsetCoords, "shift by the host's location offset");
     app.add_option("--generation", generation, "host API generation")->check(CLI::Range(21, 29));
