@@ -1,5 +1,7 @@
 #include "export/ExportMeshes.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "export/CoordinateTransform.h"
@@ -72,14 +74,15 @@ void WriteBodyPoints(ExportContext& context, const ModelerAPI::MeshBody& body) {
     const CoordinateTransform transform(context);
     ExportWriter& writer = *context.writer;
     ModelerAPI::Vertex vertex;
-    StreamPoint block[PointBlock];
-    Int32 blocked = 0;
     const Int32 vertexCount = body.GetVertexCount();
+    const auto block = std::make_unique_for_overwrite<StreamPoint[]>(
+        static_cast<std::size_t>(std::min(vertexCount, PointBlock)));
+    Int32 blocked = 0;
     for (Int32 v = 1; v <= vertexCount; ++v) {
         body.GetVertex(v, &vertex, ModelerAPI::CoordinateSystem::World);
         block[blocked++] = transform(vertex.x, vertex.y, vertex.z);
         if (blocked == PointBlock || v == vertexCount) {
-            writer.WritePoints(block, blocked);
+            writer.WritePoints(block.get(), blocked);
             blocked = 0;
         }
     }

@@ -17,30 +17,31 @@ constexpr std::size_t PointBytes = 24;
 } // namespace
 
 void ExportWriter::WritePoint(double x, double y, double z) {
-    record.Begin(PointBytes).Double(x).Double(z).Double(y).WriteTo(*file);
+    RecordFields fields = record.Begin(PointBytes);
+    fields.Double(x).Double(z).Double(y);
+    record.WriteTo(*file, fields);
 }
 
 void ExportWriter::WritePoints(const PointXYZ* points, Int32 count) {
-    record.Begin(PointBytes * static_cast<std::size_t>(count));
+    RecordFields fields = record.Begin(PointBytes * static_cast<std::size_t>(count));
     for (Int32 k = 0; k < count; ++k)
-        record.Double(points[k].x).Double(points[k].z).Double(points[k].y);
-    record.WriteTo(*file);
+        fields.Double(points[k].x).Double(points[k].z).Double(points[k].y);
+    record.WriteTo(*file, fields);
 }
 
 void ExportWriter::WriteUVPolygon(const PairUV* pairs, Int32 vertexCount) {
-    record.Begin(4 + 16 * static_cast<std::size_t>(vertexCount)).Long(vertexCount);
+    RecordFields fields = record.Begin(4 + 16 * static_cast<std::size_t>(vertexCount));
+    fields.Long(vertexCount);
     for (Int32 k = 0; k < vertexCount; ++k)
-        record.Double(WithoutNoise(pairs[k].u)).Double(WithoutNoise(pairs[k].v));
-    record.WriteTo(*file);
+        fields.Double(WithoutNoise(pairs[k].u)).Double(WithoutNoise(pairs[k].v));
+    record.WriteTo(*file, fields);
 }
 
 void ExportWriter::WritePolygon(Int32 materialNumber, Int32 object, const Int32* vertexIndices,
                                 Int32 vertexCount) {
-    record.Begin(12 + 4 * static_cast<std::size_t>(vertexCount))
-        .Long(MaterialPosition(static_cast<Int64>(materialNumber) + 1))
-        .Long(object)
-        .Long(vertexCount);
+    RecordFields fields = record.Begin(12 + 4 * static_cast<std::size_t>(vertexCount));
+    fields.Long(MaterialPosition(static_cast<Int64>(materialNumber) + 1)).Long(object).Long(vertexCount);
     for (Int32 k = 0; k < vertexCount; ++k)
-        record.Long(vertexIndices[k]);
-    record.WriteTo(*file);
+        fields.Long(vertexIndices[k]);
+    record.WriteTo(*file, fields);
 }

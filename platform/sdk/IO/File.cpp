@@ -94,7 +94,7 @@ GSErrCode File::WriteThrough(const char* data, std::size_t size) {
     return NoError;
 }
 
-GSErrCode File::WriteBin(const char* data, USize size) {
+GSErrCode File::WriteBinChecked(const char* data, USize size) {
     if (status != NoError)
         return status;
     if (!IsOpen() || mode != WriteEmptyMode) {

@@ -4,6 +4,7 @@
 // later write is refused, so that a truncated file can never pass for a complete one.
 #pragma once
 
+#include <cstring>
 #include <memory>
 
 #include "GS/OChannel.h"
@@ -11,7 +12,7 @@
 
 namespace IO {
 
-class File : public GS::OChannel {
+class File final : public GS::OChannel {
 public:
     enum OnNotFound : Int32 { Fail = 0, Create = 1 };
     enum OpenMode : Int32 { ReadMode = 1, WriteEmptyMode = 2 };
@@ -30,12 +31,21 @@ public:
     GSErrCode Close();
     GSErrCode Flush();
 
-    GSErrCode WriteBin(const char* data, USize size) override;
+    // A write that fits in the buffer is a copy: the geometry sections write millions of records.
+    GSErrCode WriteBin(const char* data, USize size) override {
+        if (buffer != nullptr && status == NoError && size <= BufferSize - buffered) {
+            std::memcpy(buffer.get() + buffered, data, size);
+            buffered += size;
+            return NoError;
+        }
+        return WriteBinChecked(data, size);
+    }
     // Reads up to `size` bytes; `read` receives how many came.
     GSErrCode ReadBin(char* data, USize size, USize* read);
     GSErrCode GetDataLength(UInt64* length) const;
 
 private:
+    GSErrCode WriteBinChecked(const char* data, USize size);
     GSErrCode WriteThrough(const char* data, std::size_t size);
 
     Location location;
