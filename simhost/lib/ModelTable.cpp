@@ -1,5 +1,6 @@
 // The model calls of the host table.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -100,8 +101,13 @@ KHErr GetBodyVertices(KHHost* host, int32_t element, int32_t body, KHVertex* ver
         return KH_ERR_BADINDEX;
     if (capacity < Count(found->vertices.size()))
         return KH_ERR_BADPARS;
-    for (const SceneVertex& vertex : found->vertices)
-        *vertices++ = KHVertex{vertex.x, vertex.y, vertex.z};
+    // The scene holds its vertices in the table's layout: one copy serves them all.
+    static_assert(sizeof(SceneVertex) == sizeof(KHVertex) &&
+                  offsetof(SceneVertex, x) == offsetof(KHVertex, x) &&
+                  offsetof(SceneVertex, y) == offsetof(KHVertex, y) &&
+                  offsetof(SceneVertex, z) == offsetof(KHVertex, z));
+    if (!found->vertices.empty())
+        std::memcpy(vertices, found->vertices.data(), found->vertices.size() * sizeof(KHVertex));
     return KH_NOERROR;
 }
 
@@ -150,18 +156,15 @@ KHErr GetBodyTextureCoordinates(KHHost* host, int32_t element, int32_t body, KHT
     const int32_t count = Count(found->vertices.size());
     if (capacity < count)
         return KH_ERR_BADPARS;
-    const bool given = found->textureCoordinates.size() == found->vertices.size();
-    const bool failing = faults.Names("model.textureCoordinate");
-    for (int32_t v = 0; v < count; ++v) {
-        KHTextureCoordinate& coordinate = coordinates[v];
-        coordinate = KHTextureCoordinate{};
-        if (given) {
-            coordinate.u = found->textureCoordinates[static_cast<std::size_t>(v)].u;
-            coordinate.v = found->textureCoordinates[static_cast<std::size_t>(v)].v;
-        }
-        if (failing)
-            coordinate.status = faults.Check("model.textureCoordinate", Detail(element, body, v + 1));
-    }
+    if (found->textureCoordinates.size() == found->vertices.size())
+        for (const SceneTextureCoordinate& given : found->textureCoordinates)
+            *coordinates++ = KHTextureCoordinate{given.u, given.v, KH_NOERROR, 0};
+    else
+        coordinates = std::fill_n(coordinates, count, KHTextureCoordinate{});
+    coordinates -= count;
+    if (faults.Names("model.textureCoordinate"))
+        for (int32_t v = 0; v < count; ++v)
+            coordinates[v].status = faults.Check("model.textureCoordinate", Detail(element, body, v + 1));
     return KH_NOERROR;
 }
 

@@ -3,7 +3,11 @@
 namespace kubrohost {
 
 void ProgressWindow::Record(ProgressEvent event) {
-    events.push_back(event);
+    events.push_back(std::move(event));
+    Notify();
+}
+
+void ProgressWindow::Notify() {
     if (observer)
         observer(events.back());
 }
@@ -18,6 +22,12 @@ void ProgressWindow::NextPhase(std::string title, int32_t maximum) {
 }
 
 void ProgressWindow::SetValue(int32_t value) {
+    if (!events.empty() && events.back().kind == ProgressEvent::Kind::Value) {
+        events.back().number = value;
+        ++events.back().settings;
+        Notify();
+        return;
+    }
     Record({ProgressEvent::Kind::Value, {}, value, false});
 }
 

@@ -1,6 +1,7 @@
 // The host's progress window: it records every call in order, can answer a cancel poll with "yes"
 // at a chosen poll or on request (Ctrl-C in the host program), and tells an observer of each call
-// so that the host program can draw it.
+// so that the host program can draw it. Values set one after another are recorded as one event
+// with the last value: the walks over a large model set a value for every element.
 #pragma once
 
 #include <atomic>
@@ -17,6 +18,7 @@ struct ProgressEvent {
     std::string title;     // Init, Phase
     int32_t number = 0;    // Init: phase count; Phase: maximum; Value: the value
     bool canceled = false; // CancelPoll: the answer given
+    int32_t settings = 1;  // Value: how many values were set in a row, the last one in `number`
 
     bool operator==(const ProgressEvent&) const = default;
 };
@@ -44,6 +46,7 @@ public:
 
 private:
     void Record(ProgressEvent event);
+    void Notify();
 
     std::vector<ProgressEvent> events;
     bool open = false;

@@ -39,19 +39,31 @@ std::size_t SceneGuidHash::operator()(const SceneGuid& guid) const {
 }
 
 const SceneElement* SceneModel::FindElement(const SceneGuid& guid) const {
-    const auto lookUp = [&]() -> const SceneElement* {
-        const auto found = byGuid.find(guid);
-        if (found == byGuid.end() || found->second >= elements.size() || elements[found->second].guid != guid)
-            return nullptr;
-        return &elements[found->second];
+    const auto found = [&](std::size_t position) {
+        lastFound = position;
+        return &elements[position];
     };
-    if (indexedData == elements.data() && indexedSize == elements.size())
+    const bool indexed = indexedData == elements.data() && indexedSize == elements.size();
+    // The walks of an export ask for the elements in order, each once or twice: the element found
+    // last and the next one are tried first. Only a GUID held once is sure to be the first.
+    if (indexed && uniqueGuids)
+        for (const std::size_t position : {lastFound, lastFound + 1})
+            if (position < elements.size() && elements[position].guid == guid)
+                return found(position);
+    const auto lookUp = [&]() -> const SceneElement* {
+        const auto entry = byGuid.find(guid);
+        if (entry == byGuid.end() || entry->second >= elements.size() || elements[entry->second].guid != guid)
+            return nullptr;
+        return found(entry->second);
+    };
+    if (indexed)
         if (const SceneElement* element = lookUp())
             return element;
     // New, moved or edited elements: index them afresh.
     byGuid.clear();
+    uniqueGuids = true;
     for (std::size_t i = 0; i < elements.size(); ++i)
-        byGuid.emplace(elements[i].guid, i);
+        uniqueGuids = byGuid.emplace(elements[i].guid, i).second && uniqueGuids;
     indexedData = elements.data();
     indexedSize = elements.size();
     return lookUp();

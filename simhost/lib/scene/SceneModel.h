@@ -146,6 +146,8 @@ private:
     mutable std::unordered_map<SceneGuid, std::size_t, SceneGuidHash> byGuid;
     mutable const SceneElement* indexedData = nullptr;
     mutable std::size_t indexedSize = 0;
+    mutable bool uniqueGuids = true;
+    mutable std::size_t lastFound = 0;
 };
 
 } // namespace kubrohost
