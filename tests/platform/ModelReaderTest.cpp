@@ -1,5 +1,7 @@
 // The model stand-in reads the host's model over the table: what the scene holds comes back,
 // bodies come over one call per array, and host failures reach the add-on as exceptions.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "GS/Exceptions.h"
@@ -185,6 +187,34 @@ TEST_F(ModelReaderTest, APolygonKeepsItsArraysThroughManyRefills) {
     EXPECT_EQ(convex.GetVertexIndex(3), 3);
     boxFace.GetConvexPolygon(2, &convex);
     EXPECT_EQ(convex.GetVertexIndex(2), 8);
+}
+
+// The readers index the body's arrays as the host's records say: a record that points outside them
+// is a host failure, never a read beyond the arrays.
+TEST_F(ModelReaderTest, RecordsThatPointOutsideTheirArraysAreHostFailures) {
+    const auto damaged = [&](const std::function<void(kubrohost::SceneBody&)>& damage) {
+        kubrohost::SceneBody& body = Host().GetScene().model.elements[0].bodies[1];
+        const kubrohost::SceneBody intact = body;
+        damage(body);
+        ReadBody(1, 2);
+        ModelerAPI::Polygon polygon;
+        const bool thrown = [&] {
+            try {
+                meshBody.GetPolygon(1, &polygon);
+                return false;
+            } catch (const GS::GSException&) {
+                return true;
+            }
+        }();
+        body = intact;
+        return thrown;
+    };
+    EXPECT_FALSE(damaged([](kubrohost::SceneBody&) {}));
+    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.polygons[0].firstConvexPolygon = 1; }));
+    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.polygons[0].firstConvexPolygon = INT32_MIN; }));
+    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.polygons[0].convexPolygonCount = -1; }));
+    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.convexPolygons[0].firstVertexIndex = 1; }));
+    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.convexPolygons[0].vertexCount = INT32_MAX; }));
 }
 
 struct ItemFault {

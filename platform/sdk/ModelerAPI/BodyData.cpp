@@ -43,20 +43,24 @@ void BodyData::LoadPolygons() {
         vertexIndices.Prepare(info.vertexIndexCount), info.vertexIndexCount);
     if (err != KH_NOERROR)
         ThrowHostFailure("cannot read the polygons of a body", err);
-    // The readers index these arrays without further checks.
+    // The readers index these arrays without further checks. Every entry is tested, without a
+    // branch for each, as this runs for every body in three walks.
+    bool inside = true;
     for (Int32 p = 0; p < info.polygonCount; ++p) {
         const KHPolygon& polygon = polygons[static_cast<std::size_t>(p)];
-        if (polygon.firstConvexPolygon < 0 || polygon.convexPolygonCount < 0 ||
-            polygon.convexPolygonCount > info.convexPolygonCount - polygon.firstConvexPolygon)
-            ThrowHostFailure("a polygon names convex polygons that the body does not have", KH_ERR_GENERAL);
+        inside &= (polygon.firstConvexPolygon >= 0) & (polygon.convexPolygonCount >= 0) &
+                  (Int64{polygon.convexPolygonCount} <=
+                   Int64{info.convexPolygonCount} - polygon.firstConvexPolygon);
     }
+    if (!inside)
+        ThrowHostFailure("a polygon names convex polygons that the body does not have", KH_ERR_GENERAL);
     for (Int32 c = 0; c < info.convexPolygonCount; ++c) {
         const KHConvexPolygon& convex = convexPolygons[static_cast<std::size_t>(c)];
-        if (convex.firstVertexIndex < 0 || convex.vertexCount < 0 ||
-            convex.vertexCount > info.vertexIndexCount - convex.firstVertexIndex)
-            ThrowHostFailure("a convex polygon names vertex entries that the body does not have",
-                             KH_ERR_GENERAL);
+        inside &= (convex.firstVertexIndex >= 0) & (convex.vertexCount >= 0) &
+                  (Int64{convex.vertexCount} <= Int64{info.vertexIndexCount} - convex.firstVertexIndex);
     }
+    if (!inside)
+        ThrowHostFailure("a convex polygon names vertex entries that the body does not have", KH_ERR_GENERAL);
     polygonsLoaded = true;
 }
 
