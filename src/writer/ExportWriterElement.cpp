@@ -1,5 +1,6 @@
 // The ELEMENTS record.
 #include <cstdio>
+#include <cstring>
 
 #include "GS/Guid.h"
 #include "writer/ExportWriter.h"
@@ -7,26 +8,31 @@
 void ExportWriter::WriteElement(Int32 layerIndex, Int16 typeId, Int16 storyIndex, const GS::Guid& guid,
                                 const LibPartPlacement* placement) {
     const Int32 storyPosition = StoryPosition(storyIndex);
-    file->WriteLong(LayerPosition(layerIndex));
-    file->WriteLong(ClassPosition(typeId));
-    file->WriteLong(storyPosition);
     char guidText[256];
     std::snprintf(guidText, sizeof guidText, "{%s}", guid.ToUniString().ToCStr().Get());
-    WriteCString(guidText);
-    file->WriteBool(placement != nullptr);
+    const std::size_t guidLength = std::strlen(guidText);
+    RecordFields head = record.Begin(3 * 4 + (4 + guidLength + 1) + 1);
+    head.Long(LayerPosition(layerIndex))
+        .Long(ClassPosition(typeId))
+        .Long(storyPosition)
+        .CString(guidText, guidLength)
+        .Bool(placement != nullptr);
+    record.WriteTo(*file, head);
     if (placement == nullptr)
         return;
     WriteString(placement->name);
-    file->WriteDouble(placement->x);
-    file->WriteDouble(placement->y);
-    file->WriteDouble(StoryElevation(storyPosition) + placement->elevation);
-    file->WriteDouble(placement->angle);
-    file->WriteDouble(placement->a);
-    file->WriteDouble(placement->b);
-    file->WriteBool(placement->flag != 0);
-    file->WriteDouble(placement->libraryA);
-    file->WriteDouble(placement->libraryB);
-    file->WriteDouble(placement->height);
-    file->WriteDouble(placement->libraryHeight);
-    file->WriteBool(placement->hasGeometry);
+    RecordFields tail = record.Begin(10 * 8 + 2);
+    tail.Double(placement->x)
+        .Double(placement->y)
+        .Double(StoryElevation(storyPosition) + placement->elevation)
+        .Double(placement->angle)
+        .Double(placement->a)
+        .Double(placement->b)
+        .Bool(placement->flag != 0)
+        .Double(placement->libraryA)
+        .Double(placement->libraryB)
+        .Double(placement->height)
+        .Double(placement->libraryHeight)
+        .Bool(placement->hasGeometry);
+    record.WriteTo(*file, tail);
 }

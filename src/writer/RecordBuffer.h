@@ -23,6 +23,17 @@ public:
 
     RecordFields& Long(Int32 value) { return Little(static_cast<UInt32>(value)); }
     RecordFields& Double(double value) { return Little(std::bit_cast<UInt64>(value)); }
+    RecordFields& Bool(bool value) {
+        *at++ = value ? 1 : 0;
+        return *this;
+    }
+    // A CStr: the length with the terminating NUL, the bytes and the NUL.
+    RecordFields& CString(const char* text, std::size_t length) {
+        Long(static_cast<Int32>(length + 1));
+        std::memcpy(at, text, length + 1);
+        at += length + 1;
+        return *this;
+    }
 
     char* End() const { return at; }
 

@@ -75,7 +75,7 @@ GSErrCode File::Open(OpenMode openMode, AccessDeniedTreatment) {
     }
     mode = openMode;
     if (mode == WriteEmptyMode)
-        buffer = std::make_unique<char[]>(BufferSize);
+        buffer = std::make_unique_for_overwrite<char[]>(BufferSize);
     return NoError;
 }
 
