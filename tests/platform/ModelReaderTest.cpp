@@ -215,6 +215,7 @@ TEST_F(ModelReaderTest, RecordsThatPointOutsideTheirArraysAreHostFailures) {
     EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.polygons[0].convexPolygonCount = -1; }));
     EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.convexPolygons[0].firstVertexIndex = 1; }));
     EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.convexPolygons[0].vertexCount = INT32_MAX; }));
+    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.convexPolygons[0].vertexCount = -1; }));
 }
 
 struct ItemFault {

@@ -7,18 +7,15 @@ namespace ModelerAPI {
 
 namespace {
 
-std::size_t Bytes(Int32 count, std::size_t itemBytes) {
-    return static_cast<std::size_t>(count < 0 ? 0 : count) * itemBytes;
+// Whether `count` entries from `first` lie in an array of `size` entries: a negative first or count
+// turns into a number above any size, and a negative size holds nothing.
+bool Within(Int32 first, Int32 count, Int32 size) {
+    const auto from = static_cast<UInt32>(first);
+    const auto limit = static_cast<UInt32>(size < 0 ? 0 : size);
+    return (from <= limit) & (static_cast<UInt32>(count) <= limit - from);
 }
 
 } // namespace
-
-std::size_t LoadedBytes(const KHBodyInfo& info) {
-    return Bytes(info.vertexCount, sizeof(KHVertex) + sizeof(KHTextureCoordinate)) +
-           Bytes(info.polygonCount, sizeof(KHPolygon)) +
-           Bytes(info.convexPolygonCount, sizeof(KHConvexPolygon)) +
-           Bytes(info.vertexIndexCount, sizeof(Int32));
-}
 
 void BodyData::Reset(Int32 elementNumber, Int32 bodyNumber, const KHBodyInfo& bodyInfo) {
     element = elementNumber;
@@ -48,16 +45,13 @@ void BodyData::LoadPolygons() {
     bool inside = true;
     for (Int32 p = 0; p < info.polygonCount; ++p) {
         const KHPolygon& polygon = polygons[static_cast<std::size_t>(p)];
-        inside &= (polygon.firstConvexPolygon >= 0) & (polygon.convexPolygonCount >= 0) &
-                  (Int64{polygon.convexPolygonCount} <=
-                   Int64{info.convexPolygonCount} - polygon.firstConvexPolygon);
+        inside &= Within(polygon.firstConvexPolygon, polygon.convexPolygonCount, info.convexPolygonCount);
     }
     if (!inside)
         ThrowHostFailure("a polygon names convex polygons that the body does not have", KH_ERR_GENERAL);
     for (Int32 c = 0; c < info.convexPolygonCount; ++c) {
         const KHConvexPolygon& convex = convexPolygons[static_cast<std::size_t>(c)];
-        inside &= (convex.firstVertexIndex >= 0) & (convex.vertexCount >= 0) &
-                  (Int64{convex.vertexCount} <= Int64{info.vertexIndexCount} - convex.firstVertexIndex);
+        inside &= Within(convex.firstVertexIndex, convex.vertexCount, info.vertexIndexCount);
     }
     if (!inside)
         ThrowHostFailure("a convex polygon names vertex entries that the body does not have", KH_ERR_GENERAL);

@@ -3,8 +3,6 @@
 // per-vertex paths are array reads.
 #pragma once
 
-#include <cstddef>
-
 #include "GS/Types.h"
 #include "ModelFunctions.h"
 #include "ModelerAPI/FetchBuffer.h"
@@ -33,8 +31,5 @@ struct BodyData {
     void LoadPolygons();
     void LoadTextureCoordinates();
 };
-
-// The bytes that all arrays of a body of these sizes take once loaded.
-std::size_t LoadedBytes(const KHBodyInfo& info);
 
 } // namespace ModelerAPI
