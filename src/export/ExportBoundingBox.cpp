@@ -31,6 +31,8 @@ void ComputeBoundingBox(const ExportContext& context, ModelerAPI::Vertex* minimu
         throw GS::NullPointerException(nullptr, nullptr, 0, -50);
     *minimum = {Unbounded, Unbounded, Unbounded};
     *maximum = {-Unbounded, -Unbounded, -Unbounded};
+    // The corners grow in locals, which stay in registers through the vertex loop.
+    ModelerAPI::Vertex low = *minimum, high = *maximum;
     const Int32 elementCount = context.model->GetElementCount();
     OpenSectionPhase(context, BoundingBoxTitle, elementCount);
 
@@ -53,7 +55,7 @@ void ComputeBoundingBox(const ExportContext& context, ModelerAPI::Vertex* minimu
                                   for (Int32 k = 1; k <= vertexCount; ++k) {
                                       body.GetVertex(convexPolygon.GetVertexIndex(k), &vertex,
                                                      ModelerAPI::CoordinateSystem::World);
-                                      Extend(*minimum, *maximum, vertex);
+                                      Extend(low, high, vertex);
                                   }
                               }
                           } catch (const GS::GSException& exception) {
@@ -62,6 +64,8 @@ void ComputeBoundingBox(const ExportContext& context, ModelerAPI::Vertex* minimu
                       }
                   });
               });
+    *minimum = low;
+    *maximum = high;
 }
 
 void ExportBoundingBox(ExportContext& context) {
