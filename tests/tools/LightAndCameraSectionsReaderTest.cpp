@@ -1,22 +1,16 @@
 #include "ExportFixture.h"
 #include "StreamReader.h"
+#include "StreamRejection.h"
 #include "WriterFixture.h"
 #include "writer/ExportStatistics.h"
 
 namespace {
 
+using testsupport::ExpectRejectedAt;
+
 void Put(std::vector<unsigned char>& bytes, std::size_t at, int32_t value) {
     for (std::size_t i = 0; i < 4; ++i)
         bytes[at + i] = static_cast<unsigned char>(static_cast<uint32_t>(value) >> (8 * i));
-}
-
-void ExpectRejectedAt(const std::vector<unsigned char>& bytes, std::size_t offset, const char* what) {
-    try {
-        streamreader::ReadStream(bytes);
-        ADD_FAILURE() << what << " was accepted";
-    } catch (const streamreader::StreamError& error) {
-        EXPECT_EQ(error.Offset(), offset) << what << ": " << error.what();
-    }
 }
 
 class CameraSectionsReaderTest : public testsupport::WriterFixture {

@@ -6,6 +6,7 @@
 
 #include "StreamBytes.h"
 #include "StreamReader.h"
+#include "StreamRejection.h"
 
 namespace {
 
@@ -92,12 +93,7 @@ TEST(StreamReaderSectionsTest, BrokenReferencesAreRejectedWhereTheyStand) {
         {"unpaired record counts", WithLong(good, small.trailer + 9 * 4, 2), small.uvCount},
     };
     for (const Case& c : cases) {
-        try {
-            streamreader::ReadStream(c.bytes);
-            ADD_FAILURE() << c.what << " was accepted";
-        } catch (const streamreader::StreamError& error) {
-            EXPECT_EQ(error.Offset(), c.offset) << c.what << ": " << error.what();
-        }
+        testsupport::ExpectRejectedAt(c.bytes, c.offset, c.what);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "StreamReader.h"
 #include "RunProgram.h"
+#include "StreamRejection.h"
 #include "WriterFixture.h"
 #include "writer/ExportStatistics.h"
 
@@ -54,12 +55,7 @@ TEST_F(StreamReaderTest, DamagedStreamsAreRejectedWithTheirOffset) {
         {"trailing bytes", extra, good.size() - 60},
     };
     for (const Case& c : cases) {
-        try {
-            streamreader::ReadStream(c.bytes);
-            ADD_FAILURE() << c.what << " was accepted";
-        } catch (const streamreader::StreamError& error) {
-            EXPECT_EQ(error.Offset(), c.offset) << c.what << ": " << error.what();
-        }
+        testsupport::ExpectRejectedAt(c.bytes, c.offset, c.what);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "StreamRejection.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -64,12 +65,7 @@ TEST_F(TextureSectionsReaderTest, WrongFilesAndNamesThatMissTheirFilesAreRejecte
     for (const Case& c : cases) {
         auto bytes = good;
         std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + static_cast<long>(c.at));
-        try {
-            streamreader::ReadStream(bytes);
-            ADD_FAILURE() << c.what << " was accepted";
-        } catch (const streamreader::StreamError& error) {
-            EXPECT_EQ(error.Offset(), c.offset) << c.what << ": " << error.what();
-        }
+        testsupport::ExpectRejectedAt(bytes, c.offset, c.what);
     }
 }
 
