@@ -105,6 +105,23 @@ TEST_F(Save3DHandlerTest, ACancelOrAFailureGivesItsCode) {
     }
 }
 
+TEST_F(Save3DHandlerTest, ACancelAtAnyPollLeavesTheOldFileAndNoTemporaryFile) {
+    ASSERT_EQ(Save(), NoError);
+    const int polls = Host().Progress().Polls();
+    ASSERT_GT(polls, 10);
+    for (int poll = 1; poll <= polls; ++poll) {
+        SCOPED_TRACE(poll);
+        StartHost({});
+        Host().GetScene() = kubrohost::SampleBuilding();
+        Host().Dialogs().SetAnswerer(&user);
+        std::ofstream(target) << "the previous stream";
+        Host().Progress().CancelAtPoll(poll);
+        EXPECT_EQ(Save(), APIERR_CANCEL);
+        EXPECT_EQ(Bytes(), "the previous stream");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
+    }
+}
+
 TEST_F(Save3DHandlerTest, ATargetFolderThatCannotBeWrittenIsAGeneralFailure) {
     target = Folder() / "missing" / "Tower.kubro";
     EXPECT_EQ(Save(), APIERR_GENERAL);
