@@ -1,6 +1,9 @@
 #include "GSPref/GSPref.h"
 
+#include <string>
+
 #include "ACAPI/HostConnection.h"
+#include "ACAPI/HostText.h"
 #include "GS/MemoryManager.h"
 
 namespace GSPref {
@@ -21,6 +24,19 @@ GSErrCode IRoot::ReadBool(const char* key, const char* name, bool* value, bool d
     return result;
 }
 
+GSErrCode IRoot::ReadText(const char* key, const char* name, GS::UniString* value,
+                          const GS::UniString& defaultValue, Int32) const {
+    std::string stored;
+    const GSErrCode result = ACAPI::ReadHostText(
+        [&](char* buffer, Int32 capacity, Int32* length) {
+            return ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::readText>(
+                domain, key, name, buffer, capacity, length);
+        },
+        stored);
+    *value = result == NoError ? GS::UniString(stored.c_str(), CC_UTF8) : defaultValue;
+    return result;
+}
+
 GSErrCode IRoot::WriteInt(const char* key, const char* name, Int32 value) {
     return ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::writeInt>(domain, key, name,
                                                                                             value);
@@ -29,6 +45,15 @@ GSErrCode IRoot::WriteInt(const char* key, const char* name, Int32 value) {
 GSErrCode IRoot::WriteBool(const char* key, const char* name, bool value) {
     return ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::writeBool>(
         domain, key, name, static_cast<UInt8>(value ? 1 : 0));
+}
+
+GSErrCode IRoot::WriteText(const char* key, const char* name, const GS::UniString& value) {
+    return ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::writeText>(
+        domain, key, name, value.ToCStr(0, MaxUSize, CC_UTF8).Get());
+}
+
+GSErrCode IRoot::DeleteKey(const char* key) {
+    return ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::deleteKey>(domain, key);
 }
 
 IRoot* OpenRootKey(Int32 domain) {
