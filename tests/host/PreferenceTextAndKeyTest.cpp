@@ -31,11 +31,22 @@ TEST_F(PreferenceTextAndKeyTest, TextsOfAnyLengthComeBackAsStoredAndAMissingOneG
         EXPECT_EQ(root->ReadText("Kubro", "C4D Path", &read, GS::UniString(), 0), NoError);
         EXPECT_EQ(read, text);
     }
-    GS::UniString read("before");
-    EXPECT_NE(root->ReadText("Kubro", "Missing", &read, GS::UniString("default"), 0), NoError);
-    EXPECT_EQ(read, GS::UniString("default"));
+}
+
+TEST_F(PreferenceTextAndKeyTest, AMissingOrOtherwiseTypedValueReadsAsItsDefaultAndOnlyAHostFailureFails) {
     ASSERT_EQ(root->WriteInt("Kubro", "Export Unit", 2), NoError);
-    EXPECT_NE(root->ReadText("Kubro", "Export Unit", &read, GS::UniString(), 0), NoError);
+    GS::UniString text("before");
+    EXPECT_EQ(root->ReadText("Kubro", "Missing", &text, GS::UniString("default"), 0), NoError);
+    EXPECT_EQ(text, GS::UniString("default"));
+    EXPECT_EQ(root->ReadText("Kubro", "Export Unit", &text, GS::UniString(), 0), NoError);
+    EXPECT_TRUE(text.IsEmpty());
+    bool flag = true;
+    EXPECT_EQ(root->ReadBool("Kubro", "Missing", &flag, false, 1), NoError);
+    EXPECT_FALSE(flag);
+
+    Host().Faults().Fail("preferences.readBool", KH_ERR_GENERAL);
+    EXPECT_EQ(root->ReadBool("Kubro", "Missing", &flag, true, 1), KH_ERR_GENERAL);
+    EXPECT_TRUE(flag);
 }
 
 TEST_F(PreferenceTextAndKeyTest, RemovingAKeyTakesEveryValueUnderItAndNothingElse) {

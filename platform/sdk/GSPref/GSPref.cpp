@@ -8,12 +8,22 @@
 
 namespace GSPref {
 
+namespace {
+
+// The host answers a value that is missing, or stored as another type, as a bad name: that read
+// gives the default and succeeds. Any other failure is the caller's to see.
+GSErrCode ReadResult(KHErr result) {
+    return result == KH_ERR_BADNAME ? NoError : result;
+}
+
+} // namespace
+
 GSErrCode IRoot::ReadInt(const char* key, const char* name, Int32* value, Int32 defaultValue, Int32) const {
     Int32 stored = defaultValue;
     const GSErrCode result = ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::readInt>(
         domain, key, name, &stored);
     *value = result == NoError ? stored : defaultValue;
-    return result;
+    return ReadResult(result);
 }
 
 GSErrCode IRoot::ReadBool(const char* key, const char* name, bool* value, bool defaultValue, Int32) const {
@@ -21,7 +31,7 @@ GSErrCode IRoot::ReadBool(const char* key, const char* name, bool* value, bool d
     const GSErrCode result = ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::readBool>(
         domain, key, name, &stored);
     *value = result == NoError ? stored != 0 : defaultValue;
-    return result;
+    return ReadResult(result);
 }
 
 GSErrCode IRoot::ReadText(const char* key, const char* name, GS::UniString* value,
@@ -34,7 +44,7 @@ GSErrCode IRoot::ReadText(const char* key, const char* name, GS::UniString* valu
         },
         stored);
     *value = result == NoError ? GS::UniString(stored.c_str(), CC_UTF8) : defaultValue;
-    return result;
+    return ReadResult(result);
 }
 
 GSErrCode IRoot::WriteInt(const char* key, const char* name, Int32 value) {
