@@ -2,6 +2,7 @@
 // asked, also made for real, so that a test can see what a started program received.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     int StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                      Int32 showCommand) override {
         starts.push_back({program, arguments, showCommand});
+        if (onStart)
+            onStart(starts.back());
         return startForReal ? StartDetached(program, arguments) : startResult;
     }
     std::vector<WindowId> TopLevelWindows() override {
@@ -46,7 +49,8 @@ public:
     std::vector<Window> windows;
     WindowId activeWindow = 0;
     bool startForReal = false;
-    int startResult = 0; // the answer of a start that is only recorded
+    int startResult = 0;                       // the answer of a start that is only recorded
+    std::function<void(const Start&)> onStart; // sees each start as it is asked for
 
     std::vector<Start> starts;
     std::vector<WindowId> minimized;
