@@ -4,14 +4,11 @@
 #include "IO/File.h"
 #include "RS/RS.h"
 #include "host/PreferenceRoot.h"
-#include "host/ResourceStrings.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
 constexpr const char* PathValue = "C4D Path";
-
-constexpr Int32 ApplicationItem = 2;
-constexpr Int32 BrowseTitleItem = 3;
 
 constexpr UInt32 HostTypeCode = 0x47534143; // 'GSAC'
 constexpr UInt32 ApplicationCode = 0x00415050;
@@ -64,8 +61,10 @@ FTM::TypeID ExecutableFilterType(FTM::FileTypeManager& manager, const FTM::FileT
 bool C4DExecutablePath::BrowseForExecutable(IO::Location& chosen) {
     char application[256] = {};
     char title[256] = {};
-    RSGetIndString_ParamAdapter(application, sizeof application, MiscTextsList, ApplicationItem);
-    RSGetIndString_ParamAdapter(title, sizeof title, MiscTextsList, BrowseTitleItem);
+    RSGetIndString_ParamAdapter(application, sizeof application, Resources::MiscTextsList,
+                                Resources::ApplicationItem);
+    RSGetIndString_ParamAdapter(title, sizeof title, Resources::MiscTextsList,
+                                Resources::BrowseExecutableItem);
 
     FTM::FileTypeManager manager(application);
     const FTM::FileType ownType(application, "exe", HostTypeCode, ApplicationCode, 0, nullptr, nullptr, true);

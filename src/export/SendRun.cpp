@@ -12,13 +12,11 @@
 #include "host/Cancel.h"
 #include "host/HostAdapter.h"
 #include "host/ResourceStrings.h"
+#include "resources/ResourceIds.h"
 #include "ui/Notices.h"
 #include "writer/ExportWriter.h"
 
 namespace {
-
-constexpr UIndex AlertTitleItem = 7;         // of the misc texts: "Kubro Exporter"
-constexpr UIndex NotExecutableErrorItem = 1; // of the error texts: "Error: Cinema 4D not executable"
 
 // The location's native path; empty when it cannot be made. Paths have no length limit here.
 std::string NativePath(const IO::Location* location) {
@@ -29,7 +27,7 @@ std::string NativePath(const IO::Location* location) {
 }
 
 void Alert(const ExportContext& context, const std::string& message) {
-    ShowAlert(context.strings->miscTexts[AlertTitleItem].ToCStr().Get(), message.c_str());
+    ShowAlert(context.strings->miscTexts[Resources::AlertTitleItem].ToCStr().Get(), message.c_str());
 }
 
 } // namespace
@@ -58,7 +56,7 @@ void SendToCinema4D(ExportContext& context) {
     if (LaunchOrActivateC4D(exportPath.c_str(), executablePath.c_str()))
         ShowFinishDialog();
     else
-        Alert(context, context.strings->errorTexts[NotExecutableErrorItem].ToCStr().Get() +
+        Alert(context, context.strings->errorTexts[Resources::NotExecutableItem].ToCStr().Get() +
                            std::string(": ") + executablePath);
     if (!FindImporterPlugin(executablePath.c_str()))
         ShowDirectDialog();

@@ -3,7 +3,7 @@
 #include "RS/RS.h"
 
 ResourceStrings::ResourceStrings() {
-    Fill(miscTexts, MiscTextsList, 8);
+    Fill(miscTexts, 32500, 8);
     Fill(errorTexts, 32501, 2);
     Fill(elementTypeNames, 32502, 23);
     Fill(progressTexts, 32503, 19);

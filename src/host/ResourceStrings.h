@@ -5,9 +5,6 @@
 #include "GS/Array.h"
 #include "GS/UniString.h"
 
-// String list 32500: the texts that several subsystems read item by item.
-constexpr Int32 MiscTextsList = 32500;
-
 class ResourceStrings {
 public:
     ResourceStrings();

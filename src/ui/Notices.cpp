@@ -2,11 +2,10 @@
 
 #include "RS/RS.h"
 #include "host/PreferenceRoot.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr short FinishNoticeId = 32560;
-constexpr short DirectNoticeId = 32570;
 constexpr short OkItem = 1;
 constexpr short DontShowAgainItem = 4;
 
@@ -26,11 +25,11 @@ void ShowNotice(const char* suppressValue, short dialogId) {
 } // namespace
 
 void ShowFinishDialog() {
-    ShowNotice("Not Show Finish dialog", FinishNoticeId);
+    ShowNotice("Not Show Finish dialog", Resources::FinishNoticeId);
 }
 
 void ShowDirectDialog() {
-    ShowNotice("Not Show Direct dialog", DirectNoticeId);
+    ShowNotice("Not Show Direct dialog", Resources::DirectNoticeId);
 }
 
 short NoticeDialogCallback(short message, short dialogId, short item, DGUserData userData, DGMessageData) {
