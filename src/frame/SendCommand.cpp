@@ -4,7 +4,6 @@
 
 #include "ACAPI/ApiErrors.h"
 #include "ACAPI/Database.h"
-#include "IO/FileSystem.h"
 #include "IO/Folder.h"
 #include "ModelerAPI/EXPGetModel.h"
 #include "RS/RS.h"
@@ -83,6 +82,8 @@ GSErrCode SendModelToCinema4D() {
     saveParams.fileLoc = &location;
     saveParams.saveFileIOName = &fileName;
     GSErrCode result = NoError;
+    // An unfinished run leaves the file as it was (the writer replaces it only with a whole stream):
+    // a cancelled send keeps the previous export, and a failure deletes nothing.
     try {
         ExportContext context(&model, &saveParams, DirectMode, projectName);
         SendToCinema4D(context);
@@ -91,8 +92,6 @@ GSErrCode SendModelToCinema4D() {
     } catch (...) {
         result = APIERR_GENERAL;
     }
-    if (result != NoError)
-        IO::fileSystem.Delete(location);
     return result;
 }
 

@@ -6,8 +6,8 @@
 // Item 1: switches to the 3D window when another is current, exports its model into
 // "KubroTempFolder" in the host's temporary folder, named after the project with the extension
 // "Kubro", and hands it to Cinema 4D. 0 when sent; APIERR_CANCEL when the user cancelled (also the
-// executable's dialog); APIERR_GENERAL for a failure of the run, no temporary folder or no sight; the
-// host's code when the window or the sight cannot be had.
+// executable's dialog); APIERR_GENERAL for a failure of the run or no temporary folder; the host's
+// code when the window or the sight cannot be had. An unfinished run leaves the file as it was.
 GSErrCode SendModelToCinema4D();
 
 // Item 3: removes the preference key, so that the next send asks for the executable; 0 when the

@@ -101,7 +101,7 @@ TEST_F(SendCommandTest, AFailingWindowOrSightCallGivesItsCodeWithADebugLineAndAB
     }
 }
 
-TEST_F(SendCommandTest, ACancelledDialogOrProgressLeavesNoFileAndNoTemporaryFolderNoExport) {
+TEST_F(SendCommandTest, ACancelOrAMissingTemporaryFolderLeavesNoFile) {
     ASSERT_TRUE(Host().Preferences().DeleteKey(0, "Kubro"));
     Answer(R"([{"fileDialog": null}])");
     EXPECT_EQ(SendModelToCinema4D(), APIERR_CANCEL);
@@ -118,6 +118,17 @@ TEST_F(SendCommandTest, ACancelledDialogOrProgressLeavesNoFileAndNoTemporaryFold
 
     Host().Environment().folders.Set(KH_FOLDER_TEMPORARY, {});
     EXPECT_EQ(SendModelToCinema4D(), APIERR_GENERAL);
+}
+
+TEST_F(SendCommandTest, ACancelledSendKeepsThePreviousExportWhole) {
+    ASSERT_EQ(SendModelToCinema4D(), NoError);
+    const auto previous = testsupport::ReadBytes(ExportFolder() / "House.Kubro");
+    SceneModel().elements.clear();
+    Host().Progress().RequestCancel();
+    EXPECT_EQ(SendModelToCinema4D(), APIERR_CANCEL);
+    EXPECT_EQ(testsupport::ReadBytes(ExportFolder() / "House.Kubro"), previous);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ExportFolder()), {}), 1);
+    EXPECT_EQ(desktopScope.desktop.starts.size(), 1u);
 }
 
 } // namespace

@@ -67,11 +67,12 @@ TEST_F(SendToCinemaHostTest, TheChosenCinemaGetsTheStreamAndIsRememberedUntilFor
     ASSERT_EQ(second.exitStatus, 0) << second.output;
     EXPECT_EQ(records.WaitForStarts(2).size(), 2u);
 
+    const auto sent = testsupport::ReadBytes(ExportFile());
     ASSERT_EQ(Host({"forget-c4d"}).exitStatus, 0);
     EXPECT_FALSE(Preferences().contains("C4D Path"));
     const ProgramResult asked = Host({"--accept", "send"}); // --accept cancels the file dialog
     EXPECT_EQ(asked.exitStatus, 2) << asked.output;
-    EXPECT_FALSE(std::filesystem::exists(ExportFile()));
+    EXPECT_EQ(testsupport::ReadBytes(ExportFile()), sent); // the last export stays whole
     EXPECT_EQ(records.WaitForStarts(0).size(), 2u);
 }
 
