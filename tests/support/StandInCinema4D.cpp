@@ -17,10 +17,26 @@ StandInRecords::StandInRecords(const std::filesystem::path& folder, int staySeco
     ::setenv("KUBRO_C4D_STAY_SECONDS", std::to_string(staySeconds).c_str(), 1);
 }
 
+namespace {
+
+// Whether the process is a stand-in that records into `folder`: a process id may have been given
+// again once a stand-in ended, and only our own stand-ins are ended.
+bool RecordsInto(int processId, const std::filesystem::path& folder) {
+    std::ifstream in("/proc/" + std::to_string(processId) + "/environ", std::ios::binary);
+    const std::string wanted = "KUBRO_C4D_RECORDS=" + folder.string();
+    for (std::string entry; std::getline(in, entry, '\0');)
+        if (entry == wanted)
+            return true;
+    return false;
+}
+
+} // namespace
+
 StandInRecords::~StandInRecords() {
     WaitForStarts(0);
     for (const int processId : seen)
-        ::kill(processId, SIGTERM);
+        if (RecordsInto(processId, folder))
+            ::kill(processId, SIGTERM);
     ::unsetenv("KUBRO_C4D_RECORDS");
     ::unsetenv("KUBRO_C4D_STAY_SECONDS");
 }
