@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,36 +14,50 @@ namespace os {
 
 namespace {
 
-constexpr int errorPipeDescriptor = 3;
+// What the two short-lived children share with the caller: they run in its memory (as a vfork
+// child does), so that a start costs the same whatever the size of the host.
+struct Start {
+    const char* program;
+    char* const* argv;
+    char* stack; // the grandchild's
+    int error = 0;
+};
 
-// Only async-signal-safe calls from here: the caller may have threads.
-[[noreturn]] void ReportAndExit(int errorPipe, int error) {
-    while (::write(errorPipe, &error, sizeof error) < 0 && errno == EINTR) {
+constexpr std::size_t StackSize = 64 * 1024;
+
+// Only async-signal-safe calls from here on, and nothing that the caller's memory would keep.
+int RunProgram(void* shared) {
+    Start& start = *static_cast<Start*>(shared);
+    for (int number = 1; number < NSIG; ++number) {
+        struct sigaction action {};
+        if (::sigaction(number, nullptr, &action) == 0 && action.sa_handler != SIG_DFL &&
+            (action.sa_handler != SIG_IGN || number == SIGPIPE)) {
+            action.sa_handler = SIG_DFL;
+            action.sa_flags = 0;
+            ::sigaction(number, &action, nullptr);
+        }
     }
-    ::_exit(127);
-}
-
-[[noreturn]] void RunProgram(const char* program, char* const* argv, int errorPipe) {
-    // The pipe moves to descriptor 3 first, so that putting /dev/null on 0 cannot hit it.
-    const int moved = ::fcntl(errorPipe, F_DUPFD, errorPipeDescriptor);
-    if (moved < 0)
-        ReportAndExit(errorPipe, errno);
-    if (moved != errorPipeDescriptor && ::dup2(moved, errorPipeDescriptor) < 0)
-        ReportAndExit(moved, errno);
-    if (::fcntl(errorPipeDescriptor, F_SETFD, FD_CLOEXEC) < 0)
-        ReportAndExit(errorPipeDescriptor, errno);
     const int input = ::open("/dev/null", O_RDONLY);
-    if (input < 0 || ::dup2(input, 0) < 0)
-        ReportAndExit(errorPipeDescriptor, errno);
-    ::close_range(errorPipeDescriptor + 1, ~0U, 0);
-    if (::setsid() < 0)
-        ReportAndExit(errorPipeDescriptor, errno);
+    if (::setsid() < 0 || input < 0 || ::dup2(input, 0) < 0) {
+        start.error = errno;
+        ::_exit(127);
+    }
+    ::close_range(3, ~0U, 0);
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::signal(SIGPIPE, SIG_DFL);
-    ::execve(program, argv, environ);
-    ReportAndExit(errorPipeDescriptor, errno);
+    ::execve(start.program, start.argv, environ);
+    start.error = errno;
+    ::_exit(127);
+}
+
+// Starts the program and ends at once: the program is then the system's to reap. CLONE_VFORK
+// holds it until the program runs or has failed, so the error is known when it ends.
+int StartAndLeave(void* shared) {
+    Start& start = *static_cast<Start*>(shared);
+    if (::clone(RunProgram, start.stack + StackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, shared) < 0)
+        start.error = errno;
+    ::_exit(0);
 }
 
 } // namespace
@@ -56,36 +72,28 @@ int StartDetached(const std::string& program, const std::vector<std::string>& ar
         argv.push_back(text.data());
     argv.push_back(nullptr);
 
-    int errorPipe[2];
-    if (::pipe2(errorPipe, O_CLOEXEC) != 0)
+    void* stacks = ::mmap(nullptr, 2 * StackSize, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stacks == MAP_FAILED)
         return errno;
-    // The child only starts the program and ends, so that the program is left to init to reap.
-    const pid_t child = ::fork();
+    Start start{program.c_str(), argv.data(), static_cast<char*>(stacks) + StackSize};
+    // No signal handler of the host may run in the children, which share its memory.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t child = ::clone(StartAndLeave, static_cast<char*>(stacks) + StackSize,
+                                CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
+    const int cloneError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (child < 0) {
-        const int error = errno;
-        ::close(errorPipe[0]);
-        ::close(errorPipe[1]);
-        return error;
+        ::munmap(stacks, 2 * StackSize);
+        return cloneError;
     }
-    if (child == 0) {
-        ::close(errorPipe[0]);
-        const pid_t grandchild = ::fork();
-        if (grandchild < 0)
-            ReportAndExit(errorPipe[1], errno);
-        if (grandchild == 0)
-            RunProgram(program.c_str(), argv.data(), errorPipe[1]);
-        ::_exit(0);
-    }
-    ::close(errorPipe[1]);
     while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
-    // The pipe closes without a word when the program replaced the grandchild.
-    int error = 0;
-    ssize_t got;
-    while ((got = ::read(errorPipe[0], &error, sizeof error)) < 0 && errno == EINTR) {
-    }
-    ::close(errorPipe[0]);
-    return got == static_cast<ssize_t>(sizeof error) ? error : 0;
+    ::munmap(stacks, 2 * StackSize);
+    return start.error;
 }
 
 } // namespace os

@@ -44,8 +44,11 @@ TEST(ProgramStartTest, TheProgramGetsEachArgumentWholeRunsOnAndIsNotOurChild) {
 TEST(ProgramStartTest, AProgramThatCannotStartIsReportedAndLeavesNoChild) {
     TemporaryFolder folder;
     testsupport::WriteText(folder.Path() / "not a program", "");
+    testsupport::WriteText(folder.Path() / "no format", "");
+    std::filesystem::permissions(folder.Path() / "no format", std::filesystem::perms::owner_all);
     EXPECT_EQ(os::StartDetached((folder.Path() / "missing").string(), {"a"}), ENOENT);
     EXPECT_EQ(os::StartDetached((folder.Path() / "not a program").string(), {"a"}), EACCES);
+    EXPECT_EQ(os::StartDetached((folder.Path() / "no format").string(), {"a"}), ENOEXEC);
     EXPECT_EQ(os::StartDetached("", {}), ENOENT);
     EXPECT_FALSE(HasChildren());
 }
