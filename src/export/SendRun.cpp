@@ -47,7 +47,8 @@ void SendToCinema4D(ExportContext& context) {
     GS::DeleteObject(context.writer); // closes the file: it is complete from here on
     context.writer = nullptr;
 
-    // Cinema 4D never gets an empty path, and the user is never told that it got the file.
+    // Without both paths nothing is started, so the finish notice, which says the model was sent, is not
+    // shown.
     if (exportPath.empty() || executablePath.empty()) {
         Alert(context, exportPath.empty() ? "Error: Cannot convert file name."
                                           : "Error: Cannot get Cinema 4D exe name.");
