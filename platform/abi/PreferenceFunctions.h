@@ -19,6 +19,13 @@ typedef struct KHPreferenceFunctions {
     KHErr (*readBool)(struct KHHost* host, int32_t domain, const char* key, const char* name, uint8_t* value);
     KHErr (*writeInt)(struct KHHost* host, int32_t domain, const char* key, const char* name, int32_t value);
     KHErr (*writeBool)(struct KHHost* host, int32_t domain, const char* key, const char* name, uint8_t value);
+    /* A text value as UTF-8, cut and NUL-terminated in buffer; *length is its full length in bytes. */
+    KHErr (*readText)(struct KHHost* host, int32_t domain, const char* key, const char* name, char* buffer,
+                      int32_t capacity, int32_t* length);
+    KHErr (*writeText)(struct KHHost* host, int32_t domain, const char* key, const char* name,
+                       const char* value);
+    /* Removes the key with every value under it; a key that is not there is removed already. */
+    KHErr (*deleteKey)(struct KHHost* host, int32_t domain, const char* key);
 } KHPreferenceFunctions;
 
 #ifdef __cplusplus

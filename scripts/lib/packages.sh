@@ -5,6 +5,7 @@ build_packages=(
     nlohmann-json3-dev libcli11-dev
     libturbojpeg0-dev libstb-dev libassimp-dev
     assimp-testmodels libjpeg-turbo-progs time
+    libx11-dev xvfb
 )
 
 install_build_packages() {

@@ -22,6 +22,8 @@ void AddDescribeCommand(CLI::App& program, CommandRun& run);
 void AddSaveAsCommand(CLI::App& program, CommandRun& run);
 void AddSettingsCommand(CLI::App& program, CommandRun& run);
 void AddMenuCommand(CLI::App& program, CommandRun& run);
+void AddSendCommand(CLI::App& program, CommandRun& run);
+void AddForgetC4DCommand(CLI::App& program, CommandRun& run);
 
 // The exit status of a handler's result, with one line on stderr for anything but success: a
 // refused dialog answer (64), a cancel (2) or a failure (1) with the error's name.

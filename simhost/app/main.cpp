@@ -20,10 +20,8 @@ using namespace kubrohost;
 
 // One line per command.
 const CommandAdder commandAdders[] = {
-    AddDescribeCommand,
-    AddSaveAsCommand,
-    AddSettingsCommand,
-    AddMenuCommand,
+    AddDescribeCommand, AddSaveAsCommand, AddSettingsCommand,
+    AddMenuCommand,     AddSendCommand,   AddForgetC4DCommand,
 };
 
 struct AnswerOptions {

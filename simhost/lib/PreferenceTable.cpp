@@ -5,6 +5,7 @@
 
 #include "HostLibrary.h"
 #include "ServiceTables.h"
+#include "TextReply.h"
 
 namespace kubrohost {
 
@@ -33,6 +34,19 @@ KHErr Read(KHHost* host, const char* call, int32_t domain, const char* key, cons
     return KH_NOERROR;
 }
 
+KHErr ReadText(KHHost* host, int32_t domain, const char* key, const char* name, char* buffer,
+               int32_t capacity, int32_t* length) {
+    HostLibrary& library = HostLibrary::Of(host);
+    if (key == nullptr || name == nullptr)
+        return KH_ERR_BADPARS;
+    if (const KHErr fault = library.Faults().Check("preferences.readText", name))
+        return fault;
+    const auto stored = library.Preferences().Read(domain, key, name);
+    if (!stored || !stored->is_string())
+        return KH_ERR_BADNAME;
+    return ReplyText(stored->get_ref<const std::string&>(), buffer, capacity, length);
+}
+
 KHErr Write(KHHost* host, const char* call, int32_t domain, const char* key, const char* name,
             nlohmann::json value) {
     HostLibrary& library = HostLibrary::Of(host);
@@ -56,6 +70,20 @@ const KHPreferenceFunctions table = {
     },
     [](KHHost* host, int32_t domain, const char* key, const char* name, uint8_t value) {
         return Write(host, "preferences.writeBool", domain, key, name, value != 0);
+    },
+    ReadText,
+    [](KHHost* host, int32_t domain, const char* key, const char* name, const char* value) {
+        if (value == nullptr)
+            return KH_ERR_BADPARS;
+        return Write(host, "preferences.writeText", domain, key, name, std::string(value));
+    },
+    [](KHHost* host, int32_t domain, const char* key) {
+        HostLibrary& library = HostLibrary::Of(host);
+        if (key == nullptr)
+            return KH_ERR_BADPARS;
+        if (const KHErr fault = library.Faults().Check("preferences.deleteKey", key))
+            return fault;
+        return library.Preferences().DeleteKey(domain, key) ? KH_NOERROR : KH_ERR_GENERAL;
     },
 };
 

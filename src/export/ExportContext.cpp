@@ -2,6 +2,7 @@
 
 #include "GS/Exceptions.h"
 #include "GS/MemoryManager.h"
+#include "c4d/C4DExecutablePath.h"
 #include "host/ExportSettings.h"
 #include "host/ResourceStrings.h"
 #include "writer/ExportWriter.h"
@@ -15,6 +16,7 @@ ExportContext::ExportContext(ModelerAPI::Model* model, const HostSaveParams* giv
     try {
         settings = GS::NewObject<ExportSettings>(directMode, projectName);
         strings = GS::NewObject<ResourceStrings>();
+        c4dPath = GS::NewObject<C4DExecutablePath>();
         try {
             writer = GS::NewObject<ExportWriter>(saveParams, settings, model);
         } catch (...) {
@@ -37,5 +39,7 @@ void ExportContext::Release() noexcept {
     strings = nullptr;
     GS::DeleteObject(settings);
     settings = nullptr;
+    GS::DeleteObject(c4dPath);
+    c4dPath = nullptr;
     textureNames.Clear();
 }

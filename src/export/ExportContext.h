@@ -8,6 +8,7 @@
 #include "IO/Name.h"
 #include "writer/ExportStatistics.h"
 
+class C4DExecutablePath;
 class ExportSettings;
 class ExportWriter;
 class ResourceStrings;
@@ -37,6 +38,8 @@ public:
     // The send run deletes it early to close the file, and sets it to null.
     ExportWriter* writer = nullptr;
     ExportSettings* settings = nullptr;
+    // Where Cinema 4D is, for the send run; empty until it obtains it.
+    C4DExecutablePath* c4dPath = nullptr;
     // The output file name of model texture i at index i - 1.
     GS::Array<GS::UniString> textureNames;
     ExportStatistics statistics;

@@ -1,5 +1,6 @@
 #include "frame/MenuCommands.h"
 
+#include "frame/SendCommand.h"
 #include "host/HostAdapter.h"
 
 namespace {
@@ -11,6 +12,8 @@ struct MenuCommand {
 
 // One line per command; every other index is a separator or unknown.
 const MenuCommand menuCommands[] = {
+    {1, SendModelToCinema4D},
+    {3, ForgetCinema4DPath},
     {4, EditExportSettings},
 };
 

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GSPref/GSPref.h"
+#include "host/PreferenceRoot.h"
 
 namespace {
 
-constexpr const char* PreferenceKey = "Kubro";
-constexpr Int32 PreferenceDomain = 0;
 constexpr double ScaleFactor = 1000000.0;
 // Scales whose integer form would overflow are stored as the negated scale in thousandths:
 // no scale up to 2147.483647 has a negative stored form, so the two forms never meet.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GS/Types.h"
+#include "GS/UniString.h"
 
 namespace GSPref {
 
@@ -9,11 +10,17 @@ class IRoot {
 public:
     explicit IRoot(Int32 domain) : domain(domain) {}
 
-    // A value that is missing gives the default. The last argument keeps the host's signature.
+    // A value that is missing, or stored as another type, gives the default without an error; any
+    // other failure gives the default and the host's error. The last argument keeps the host's signature.
     GSErrCode ReadInt(const char* key, const char* name, Int32* value, Int32 defaultValue, Int32 flags) const;
     GSErrCode ReadBool(const char* key, const char* name, bool* value, bool defaultValue, Int32 flags) const;
+    GSErrCode ReadText(const char* key, const char* name, GS::UniString* value,
+                       const GS::UniString& defaultValue, Int32 flags) const;
     GSErrCode WriteInt(const char* key, const char* name, Int32 value);
     GSErrCode WriteBool(const char* key, const char* name, bool value);
+    GSErrCode WriteText(const char* key, const char* name, const GS::UniString& value);
+    // Removes the key with every value under it.
+    GSErrCode DeleteKey(const char* key);
 
 private:
     Int32 domain;

@@ -1,5 +1,7 @@
 #include "IO/Location.h"
 
+#include <climits>
+
 #include "IO/IOErrors.h"
 
 namespace IO {
@@ -18,6 +20,31 @@ GS::UniString TextOf(const std::filesystem::path& path) {
 } // namespace
 
 Location::Location(const GS::UniString& pathText) : path(PathOf(pathText)) {}
+
+GSErrCode Location::Set(const GS::UniString& pathText) {
+    const std::u16string& units = pathText.ToUtf16();
+    if (units.empty() || units.find(u'\0') != std::u16string::npos) {
+        status = BadLocation;
+        return status;
+    }
+    path = PathOf(pathText);
+    status = NoError;
+    return status;
+}
+
+void Location::Clear() {
+    path.clear();
+    status = NoError;
+}
+
+bool Location::IsLegalInNativeFileSystem() const {
+    if (!path.is_absolute() || path.native().size() >= PATH_MAX)
+        return false;
+    for (const std::filesystem::path& name : path)
+        if (name.native().size() > NAME_MAX)
+            return false;
+    return true;
+}
 
 Location& Location::AppendToLocal(const Name& name) {
     path /= PathOf(name.ToString());
