@@ -48,11 +48,26 @@ TEST_F(StreamReaderTest, DamagedStreamsAreRejectedWithTheirOffset) {
     badFlag[8 + 256 + 4 + 9 + 13 + 8] = 7;
     auto extra = good;
     extra.insert(extra.end() - 60, {1, 2, 3});
+    // The header: operating system at 8, format code at 264, export name "Tower" at 268, project
+    // name at 277, version at 290, flags at 298.
+    const auto with = [&good](std::size_t at, std::string bytes) {
+        auto changed = good;
+        std::copy(bytes.begin(), bytes.end(), changed.begin() + static_cast<long>(at));
+        return changed;
+    };
     const Case cases[] = {
         {"truncated", std::vector<unsigned char>(good.begin(), good.begin() + 100), 100},
         {"magic", badMagic, 0},
         {"flag", badFlag, 8 + 256 + 4 + 9 + 13 + 8},
         {"trailing bytes", extra, good.size() - 60},
+        {"another operating system", with(8, "Linux\0\0"), 8},
+        {"another format code", with(264, "\x55"), 264},
+        {"another version", with(293, "3"), 290},
+        {"a false flag", with(299, std::string(1, '\0')), 299},
+        {"a name that is not UTF-8", with(273, "\xFF"), 273},
+        {"an overlong form", with(273, "\xC0\x80"), 273},
+        {"a surrogate", with(273, "\xED\xA0\x80"), 273},
+        {"a name holding NUL", with(274, std::string(1, '\0')), 274},
     };
     for (const Case& c : cases) {
         testsupport::ExpectRejectedAt(c.bytes, c.offset, c.what);

@@ -15,32 +15,40 @@ int32_t ReadVertexCount(StreamCursor& cursor, const char* what) {
 
 } // namespace
 
-void ParsePoints(StreamCursor& cursor, StreamState& state) {
+nlohmann::json ParsePoints(StreamCursor& cursor, StreamState& state) {
     nlohmann::json points = nlohmann::json::array();
-    for (int32_t i = 0; i < state.Count(Counter::Point); ++i)
-        points.push_back(ReadPoint(cursor, "point"));
-    state.document["points"] = std::move(points);
+    for (int32_t i = 0; i < state.Count(Counter::Point); ++i) {
+        nlohmann::json point = ReadPoint(cursor, "point");
+        if (state.keepMeshRecords)
+            points.push_back(std::move(point));
+    }
+    return points;
 }
 
-void ParseUVWCoords(StreamCursor& cursor, StreamState& state) {
+nlohmann::json ParseUVWCoords(StreamCursor& cursor, StreamState& state) {
     if (state.Count(Counter::Uvw) != state.Count(Counter::Poly))
         cursor.Fail("the trailer counts " + std::to_string(state.Count(Counter::Uvw)) +
                     " UVWCOORD records for " + std::to_string(state.Count(Counter::Poly)) +
                     " OBJECTS records");
     nlohmann::json polygons = nlohmann::json::array();
+    state.uvwVertexCounts.clear();
     for (int32_t i = 0; i < state.Count(Counter::Uvw); ++i) {
         const int32_t count = ReadVertexCount(cursor, "texture coordinate count");
+        state.uvwVertexCounts.push_back(count);
         nlohmann::json pairs = nlohmann::json::array();
-        for (int32_t k = 0; k < count; ++k)
-            pairs.push_back({cursor.Double("u"), cursor.Double("v")});
-        polygons.push_back(std::move(pairs));
+        for (int32_t k = 0; k < count; ++k) {
+            nlohmann::json pair = {cursor.Real("u"), cursor.Real("v")};
+            if (state.keepMeshRecords)
+                pairs.push_back(std::move(pair));
+        }
+        if (state.keepMeshRecords)
+            polygons.push_back(std::move(pairs));
     }
-    state.document["uvwcoords"] = std::move(polygons);
+    return polygons;
 }
 
-void ParseObjects(StreamCursor& cursor, StreamState& state) {
+nlohmann::json ParseObjects(StreamCursor& cursor, StreamState& state) {
     const int32_t materials = state.Count(Counter::Sh);
-    const auto& uvwcoords = state.document.at("uvwcoords");
     nlohmann::json polygons = nlohmann::json::array();
     for (int32_t i = 0; i < state.Count(Counter::Poly); ++i) {
         nlohmann::json polygon;
@@ -56,8 +64,8 @@ void ParseObjects(StreamCursor& cursor, StreamState& state) {
         polygon["object"] = object;
         const std::size_t countAt = cursor.Offset();
         const int32_t count = ReadVertexCount(cursor, "polygon vertex count");
-        const auto paired = uvwcoords[static_cast<std::size_t>(i)].size();
-        if (static_cast<std::size_t>(count) != paired)
+        const int32_t paired = state.uvwVertexCounts[static_cast<std::size_t>(i)];
+        if (count != paired)
             cursor.FailAt(countAt, "polygon " + std::to_string(i) + " has " + std::to_string(count) +
                                        " vertices, its UVWCOORD record " + std::to_string(paired));
         nlohmann::json vertices = nlohmann::json::array();
@@ -65,12 +73,14 @@ void ParseObjects(StreamCursor& cursor, StreamState& state) {
             const std::size_t at = cursor.Offset();
             const int32_t vertex = cursor.Long("vertex index");
             CheckReference(cursor, at, "vertex index", vertex, state.Count(Counter::Point), "POINTS");
-            vertices.push_back(vertex);
+            if (state.keepMeshRecords)
+                vertices.push_back(vertex);
         }
         polygon["vertices"] = std::move(vertices);
-        polygons.push_back(std::move(polygon));
+        if (state.keepMeshRecords)
+            polygons.push_back(std::move(polygon));
     }
-    state.document["objects"] = std::move(polygons);
+    return polygons;
 }
 
 } // namespace streamreader
