@@ -1,5 +1,7 @@
 #include "MappedStream.h"
 
+#include "FileKind.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -8,22 +10,6 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "no regular file";
-}
-
-} // namespace
 
 MappedStream::MappedStream(const std::filesystem::path& file) {
     // Non-blocking, so that a FIFO without a writer cannot hold the open.
@@ -38,7 +24,7 @@ MappedStream::MappedStream(const std::filesystem::path& file) {
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
-        throw std::runtime_error(std::string("not a stream file: it is ") + KindOf(status.st_mode));
+        throw std::runtime_error(std::string("not a stream file: it is ") + os::FileKindOf(status.st_mode));
     }
     size = static_cast<std::size_t>(status.st_size);
     if (size > 0) {
