@@ -1,5 +1,9 @@
-#include "StreamReader.h"
+#include <cstring>
+#include <limits>
+#include <sys/stat.h>
+
 #include "RunProgram.h"
+#include "StreamReader.h"
 #include "StreamRejection.h"
 #include "WriterFixture.h"
 #include "writer/ExportStatistics.h"
@@ -87,6 +91,53 @@ TEST_F(StreamReaderTest, DumpProgramFailsClearlyOnATruncatedStream) {
     const auto read = testsupport::RunProgram({dump, "--summary", (Folder() / "out.kubro").string()});
     EXPECT_EQ(read.exitStatus, 0);
     EXPECT_NE(read.output.find("host generation 29"), std::string::npos) << read.output;
+}
+
+TEST_F(StreamReaderTest, DumpProgramRefusesWhatIsNoStreamFile) {
+    const std::string dump = testsupport::BuiltProgram("tools/kubro-dump");
+    const std::string fifo = (Folder() / "fifo.kubro").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {Folder().string(), "a folder"},
+        {"/dev/zero", "a device"},
+        {fifo, "a FIFO"}, // a FIFO without a writer would block an open for ever
+        {(Folder() / "missing.kubro").string(), "cannot open the file: No such file or directory"},
+    };
+    for (const auto& [file, reason] : cases)
+        for (const bool summary : {true, false}) {
+            const auto run =
+                testsupport::RunProgram(summary ? std::vector<std::string>{dump, "--summary", file}
+                                                : std::vector<std::string>{dump, file});
+            EXPECT_EQ(run.exitStatus, 1) << file;
+            EXPECT_EQ(run.output.rfind("kubro-dump: " + file + ": ", 0), 0u) << run.output;
+            EXPECT_NE(run.output.find(reason), std::string::npos) << run.output;
+        }
+}
+
+// A real that is no finite number is told in every mode with its offset; JSON carries it as a text.
+TEST_F(StreamReaderTest, DumpProgramTellsNonFiniteRealsInEveryMode) {
+    auto bytes = WriteMinimalStream();
+    const std::size_t boxAt = 8 + 256 + 4 + 9 + 13 + 8 + 3 + 4 + 8 + 1 + 4;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(bytes.data() + boxAt, &nan, sizeof nan);
+    const auto file = Folder() / "nan.kubro";
+    testsupport::WriteText(file, std::string(bytes.begin(), bytes.end()));
+    const std::string dump = testsupport::BuiltProgram("tools/kubro-dump");
+    const std::string note =
+        "kubro-dump: " + file.string() + ": offset " + std::to_string(boxAt) + ": box minimum is NaN\n";
+    const std::vector<std::vector<std::string>> modes = {
+        {dump, file.string()},
+        {dump, "--summary", file.string()},
+        {dump, "--extract", (Folder() / "files").string(), file.string()},
+    };
+    for (const auto& arguments : modes) {
+        const auto run = testsupport::RunProgram(arguments);
+        EXPECT_EQ(run.exitStatus, 0) << run.output;
+        EXPECT_NE(run.output.find(note), std::string::npos) << run.output;
+    }
+    const auto json = testsupport::RunProgram({dump, file.string()});
+    const std::string printed = json.output.substr(json.output.find('{'));
+    EXPECT_EQ(nlohmann::json::parse(printed)["box"]["min"][0], "NaN");
 }
 
 } // namespace

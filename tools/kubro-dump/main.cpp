@@ -1,4 +1,5 @@
 // kubro-dump: reads an export stream, checks it and prints it as JSON or as a summary.
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
     }
     const Mode mode = !extractFolder.empty() ? Mode::Extract : summary ? Mode::Summary : Mode::Json;
     const std::string shownFile = streamreader::PrintableText(file);
+    // Past a file size limit a write fails and is reported, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         std::ios::sync_with_stdio(false);
         return Run(file, shownFile, mode, summary, extractFolder) == 0 && std::cout.flush() ? 0 : 1;
