@@ -45,9 +45,13 @@ MappedStream::~MappedStream() {
         ::munmap(const_cast<unsigned char*>(data), size);
 }
 
-void MappedStream::Release(std::size_t offset) const {
+void MappedStream::Release(std::size_t offset) {
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const std::size_t whole = offset / page * page;
-    if (data != nullptr && whole > 0)
-        ::madvise(const_cast<unsigned char*>(data), whole, MADV_DONTNEED);
+    if (whole < released) // a new pass from the start
+        released = 0;
+    if (data != nullptr && whole > released) {
+        ::madvise(const_cast<unsigned char*>(data) + released, whole - released, MADV_DONTNEED);
+        released = whole;
+    }
 }

@@ -15,10 +15,11 @@ public:
     ~MappedStream();
 
     std::span<const unsigned char> Bytes() const { return {data, size}; }
-    // Lets go of the memory of the bytes before `offset`; they are read from the file again if needed.
-    void Release(std::size_t offset) const;
+    // Lets go of the memory of the bytes before `offset`; they are read from the file again when needed.
+    void Release(std::size_t offset);
 
 private:
     const unsigned char* data = nullptr;
     std::size_t size = 0;
+    std::size_t released = 0; // the bytes let go of, from the start
 };

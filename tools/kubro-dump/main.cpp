@@ -29,13 +29,13 @@ void PrintMember(std::ostream& out, const char* name, const nlohmann::json& sect
 }
 
 // Reads the whole stream, keeping the sections that `keep` names; the pages read are let go of.
-nlohmann::json ReadKept(const MappedStream& stream, bool meshRecords,
+nlohmann::json ReadKept(MappedStream& stream, bool meshRecords,
                         const std::function<bool(const std::string&)>& keep,
                         const streamreader::SectionSink& also = {}) {
     nlohmann::json kept = nlohmann::json::object();
     streamreader::ReadOptions options;
     options.keepMeshRecords = meshRecords;
-    options.sectionRead = [&](std::size_t offset) { stream.Release(offset); };
+    options.progress = [&](std::size_t offset) { stream.Release(offset); };
     streamreader::ReadStreamSections(stream.Bytes(), options,
                                      [&](const char* name, nlohmann::json&& section) {
                                          if (also)
@@ -61,7 +61,7 @@ void ReportNonFinite(const std::string& file, const nlohmann::json& stream) {
 // `shown` is the file's name as it may be printed.
 int Run(const std::string& file, const std::string& shown, Mode mode, bool summary,
         const std::string& extractFolder) {
-    const MappedStream stream(file);
+    MappedStream stream(file);
     const auto small = [](const std::string& name) {
         return name == "header" || name == "trailer" || name == "textures" || name == "nonFiniteValues";
     };

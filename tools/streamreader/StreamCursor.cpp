@@ -8,7 +8,25 @@
 
 namespace streamreader {
 
-void StreamCursor::Need(std::size_t count, const char* what) const {
+namespace {
+
+const char* TextOf(double nonFinite) {
+    return std::isnan(nonFinite) ? "NaN" : nonFinite > 0 ? "Infinity" : "-Infinity";
+}
+
+} // namespace
+
+void StreamCursor::TellProgress(std::function<void(std::size_t)> read, std::size_t every) {
+    progress = std::move(read);
+    progressEvery = every;
+    nextProgress = position + every;
+}
+
+void StreamCursor::Need(std::size_t count, const char* what) {
+    if (position >= nextProgress) {
+        progress(position);
+        nextProgress = position + progressEvery;
+    }
     if (count > Remaining())
         Fail(std::string(what) + ": needs " + std::to_string(count) + " bytes, " +
              std::to_string(Remaining()) + " left before the trailer");
@@ -50,10 +68,22 @@ nlohmann::json StreamCursor::Real(const char* what) {
     const double value = Double(what);
     if (std::isfinite(value))
         return value;
-    const char* text = std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+    NoteNonFinite(at, value, what);
+    return TextOf(value);
+}
+
+void StreamCursor::SkipReals(std::size_t count, const char* what) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = position;
+        const double value = Double(what);
+        if (!std::isfinite(value))
+            NoteNonFinite(at, value, what);
+    }
+}
+
+void StreamCursor::NoteNonFinite(std::size_t at, double value, const char* what) {
     if (nonFiniteCount++ < MaxNotedNonFinite)
-        nonFinite.push_back({at, what, text});
-    return text;
+        nonFinite.push_back({at, what, TextOf(value)});
 }
 
 std::span<const unsigned char> StreamCursor::Bytes(std::size_t count, const char* what) {

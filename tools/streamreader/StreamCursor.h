@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,8 @@ public:
     // A Double as JSON: a finite number as a number, any other as the text "NaN", "Infinity" or
     // "-Infinity" (JSON has no such numbers), noted in NonFinite().
     nlohmann::json Real(const char* what);
+    // Reads `count` Doubles that nobody keeps, noting those that are no finite number.
+    void SkipReals(std::size_t count, const char* what);
     std::span<const unsigned char> Bytes(std::size_t count, const char* what);
     // A fixed-width text field: UTF-8 before the first NUL, the rest NUL bytes.
     std::string Fixed(std::size_t width, const char* what);
@@ -56,6 +59,10 @@ public:
     const std::vector<NonFiniteValue>& NonFinite() const { return nonFinite; }
     std::size_t NonFiniteCount() const { return nonFiniteCount; }
 
+    // Calls `read` with the offset reached after every `every` bytes read, so that a caller can let go
+    // of the memory of the bytes before it (they must stay readable).
+    void TellProgress(std::function<void(std::size_t)> read, std::size_t every);
+
     std::size_t Offset() const { return position; }
     std::size_t Remaining() const { return end - position; }
     [[noreturn]] void Fail(const std::string& message) const { throw StreamError(position, message); }
@@ -64,7 +71,8 @@ public:
     }
 
 private:
-    void Need(std::size_t count, const char* what) const;
+    void Need(std::size_t count, const char* what);
+    void NoteNonFinite(std::size_t at, double value, const char* what);
     void CheckUtf8(std::size_t start, std::span<const unsigned char> text, const char* what) const;
 
     std::span<const unsigned char> bytes;
@@ -72,6 +80,9 @@ private:
     std::size_t position = 0;
     std::vector<NonFiniteValue> nonFinite;
     std::size_t nonFiniteCount = 0;
+    std::function<void(std::size_t)> progress;
+    std::size_t progressEvery = 0;
+    std::size_t nextProgress = SIZE_MAX;
 };
 
 } // namespace streamreader

@@ -8,6 +8,8 @@ namespace streamreader {
 
 namespace {
 
+constexpr std::size_t ProgressBytes = std::size_t(16) << 20;
+
 const Counter trailerOrder[CounterCount] = {
     Counter::Sh,      Counter::Tex,   Counter::ShInt,  Counter::ShC4D,     Counter::Class,
     Counter::Story,   Counter::Layer, Counter::Object, Counter::Point,     Counter::Uvw,
@@ -57,11 +59,10 @@ void ReadStreamSections(std::span<const unsigned char> bytes, const ReadOptions&
     state.keepMeshRecords = options.keepMeshRecords;
     nlohmann::json trailer = ReadTrailer(bytes, state);
     StreamCursor cursor(bytes, bytes.size() - TrailerBytes);
-    ParseSections(Sections().begin(), cursor, state, [&](const char* name, nlohmann::json&& section) {
-        sink(name, std::move(section));
-        if (options.sectionRead)
-            options.sectionRead(cursor.Offset());
-    });
+    if (options.progress)
+        cursor.TellProgress(options.progress, ProgressBytes);
+    ParseSections(Sections().begin(), cursor, state,
+                  [&](const char* name, nlohmann::json&& section) { sink(name, std::move(section)); });
     if (cursor.Remaining() != 0)
         cursor.Fail(std::to_string(cursor.Remaining()) + " bytes between the last section and the trailer");
     if (cursor.NonFiniteCount() > 0)

@@ -15,9 +15,9 @@ namespace streamreader {
 struct ReadOptions {
     // Without, POINTS, UVWCOORD and OBJECTS are checked but give no records.
     bool keepMeshRecords = true;
-    // Told after each section the offset up to which the stream has been read (the bytes before it
-    // are not looked at again), so that a caller can let go of them.
-    std::function<void(std::size_t offset)> sectionRead;
+    // Told after every 16 MiB read the offset reached, so that a caller can let go of the memory of
+    // the bytes before it. They must stay readable: the reader may look back.
+    std::function<void(std::size_t offset)> progress;
 };
 
 // Reads the stream section by section, handing each section's JSON to `sink` as soon as it is read:
