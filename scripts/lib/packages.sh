@@ -5,6 +5,7 @@ build_packages=(
     nlohmann-json3-dev libcli11-dev
     libturbojpeg0-dev libstb-dev libassimp-dev
     assimp-testmodels libjpeg-turbo-progs time
+    clang
 )
 
 install_build_packages() {
