@@ -1,4 +1,5 @@
-// The add-on's own version: written into the stream's header and compared by the update check.
+// The add-on's version text: in the stream's header, in the settings dialog, and compared by the
+// update check.
 #pragma once
 
-inline constexpr const char* AddOnVersion = "2.62";
+inline constexpr const char* AddOnVersionText = "2.62";

@@ -49,7 +49,7 @@ UpdateCheckResult DownloadVersionInfo(VersionInfo& info) {
         CopyValue(reader, "version", info.version);
         CopyValue(reader, "date", info.date);
         CopyValue(reader, "downloadWin", info.downloadWin);
-        result = CompareVersions(info.version, AddOnVersion);
+        result = CompareVersions(info.version, AddOnVersionText);
     }
     reader.Close();
     return result;

@@ -38,7 +38,7 @@ bool CheckForUpdates(VersionInfo& info) {
         break;
     case UpdateCheckNewerVersion: {
         UpdateDialogData data{};
-        CopyText(AddOnVersion, data.ownVersion);
+        CopyText(AddOnVersionText, data.ownVersion);
         CopyText(info.version, data.latestVersion);
         CopyText(info.date, data.date);
         CopyText(info.downloadWin, data.downloadLink);

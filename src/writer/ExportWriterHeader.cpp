@@ -23,7 +23,7 @@ void ExportWriter::WriteHeader(const char* exportName, const char* projectName) 
     file->WriteLong(settings->formatCode);
     WriteString(exportName);
     WriteString(projectName);
-    WriteFixedField<8>(*file, AddOnVersion);
+    WriteFixedField<8>(*file, AddOnVersionText);
     file->WriteBool(true);
     file->WriteBool(true);
     file->WriteBool(true);
