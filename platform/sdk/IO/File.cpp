@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,8 +151,9 @@ GSErrCode File::ReadBin(char* data, USize size, USize* read) {
             break;
         total += static_cast<std::size_t>(got);
     }
-    if (read != nullptr)
-        *read = static_cast<USize>(total);
+    if (read == nullptr)
+        return total == size ? NoError : ReadFailed;
+    *read = static_cast<USize>(total);
     return NoError;
 }
 
@@ -160,6 +162,17 @@ GSErrCode File::GetDataLength(UInt64* length) const {
     if (length == nullptr || ::stat(location.ToNativePath().c_str(), &info) != 0)
         return FileNotFound;
     *length = static_cast<UInt64>(info.st_size) + buffered;
+    return NoError;
+}
+
+GSErrCode File::SetPosition(UInt64 position) {
+    if (status != NoError)
+        return status;
+    if (!IsOpen() || mode != ReadMode)
+        return FileNotOpen;
+    if (position > static_cast<UInt64>(std::numeric_limits<off_t>::max()) ||
+        ::lseek(descriptor, static_cast<off_t>(position), SEEK_SET) < 0)
+        return ReadFailed;
     return NoError;
 }
 

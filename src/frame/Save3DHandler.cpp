@@ -1,0 +1,35 @@
+#include "frame/Save3DHandler.h"
+
+#include <memory>
+
+#include "ACAPI/ApiErrors.h"
+#include "IO/FileSystem.h"
+#include "ModelerAPI/EXPGetModel.h"
+#include "export/ExportContext.h"
+#include "export/SaveAsRun.h"
+#include "frame/ProjectFileName.h"
+#include "host/Cancel.h"
+
+GSErrCode Save3DHandler(const HostSaveParams* saveParams) {
+    ModelerAPI::Model model;
+    const std::unique_ptr<Modeler::IAttributeReader> reader(Modeler::NewAttributeReader());
+    // What a 3D Save As saves: the host's 3D window.
+    const Modeler::SightPtr sight = std::make_shared<Modeler::Sight>(0);
+    EXPGetModel(sight, &model, reader.get());
+    IO::Name projectName;
+    GetProjectFileName(&projectName);
+    GSErrCode result = NoError;
+    try {
+        ExportContext context(&model, saveParams, 0, projectName);
+        ExportWithSettingsDialog(context);
+    } catch (const WRL::Cancel&) {
+        result = APIERR_CANCEL;
+    } catch (...) {
+        result = APIERR_GENERAL;
+    }
+    if (result != NoError && saveParams != nullptr && saveParams->fileLoc != nullptr) {
+        const IO::Location target = *saveParams->fileLoc;
+        IO::fileSystem.Delete(target);
+    }
+    return result;
+}
