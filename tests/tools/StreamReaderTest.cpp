@@ -2,6 +2,7 @@
 #include <limits>
 #include <sys/stat.h>
 
+#include "PrintableText.h"
 #include "RunProgram.h"
 #include "StreamReader.h"
 #include "StreamRejection.h"
@@ -37,6 +38,20 @@ TEST_F(StreamReaderTest, ReadsWhatTheWriterWrote) {
     EXPECT_EQ(stream["header"]["hostGeneration"], 29);
     EXPECT_EQ(stream["trailer"]["Class"], 1);
     EXPECT_NE(streamreader::Summary(stream).find("Class: 1"), std::string::npos);
+}
+
+TEST(PrintableTextTest, ControlAndDirectionCharactersAreEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain Stütze.jpg", "plain Stütze.jpg"},
+        {"\x1B[31mred", "\\x1B[31mred"},
+        {"a\u202Egpj.exe", "a\\u{202E}gpj.exe"},
+        {"\u2066iso\u2069", "\\u{2066}iso\\u{2069}"},
+        {"c1\u0085", "c1\\u{0085}"},
+        {"back\\slash", "back\\\\slash"},
+        {"bad\xC3(", "bad\\xC3("},
+    };
+    for (const auto& [text, printed] : cases)
+        EXPECT_EQ(streamreader::PrintableText(text), printed) << printed;
 }
 
 TEST_F(StreamReaderTest, DamagedStreamsAreRejectedWithTheirOffset) {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "PrintableText.h"
 #include "Sections.h"
 
 namespace streamreader {
@@ -83,9 +84,9 @@ std::string Summary(const nlohmann::json& stream) {
     const auto& header = stream.at("header");
     out << "Kubro stream " << header.at("version").get<std::string>() << " for host generation "
         << header.at("hostGeneration").get<int>() << "\n";
-    out << "export \"" << header.at("exportName").get<std::string>() << "\" of project \""
-        << header.at("projectName").get<std::string>() << "\", unit " << header.at("exportUnit").get<int>()
-        << ", scale " << header.at("exportScale").dump()
+    out << "export \"" << PrintableText(header.at("exportName").get<std::string>()) << "\" of project \""
+        << PrintableText(header.at("projectName").get<std::string>()) << "\", unit "
+        << header.at("exportUnit").get<int>() << ", scale " << header.at("exportScale").dump()
         << (header.at("directMode").get<bool>() ? ", sent to Cinema 4D" : ", saved") << "\n";
     for (const auto& [name, count] : stream.at("trailer").items())
         out << "  " << name << ": " << count.get<int>() << "\n";

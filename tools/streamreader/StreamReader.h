@@ -30,7 +30,8 @@ void ReadStreamSections(std::span<const unsigned char> bytes, const ReadOptions&
 // The whole stream as one JSON object of those sections. Throws StreamError as ReadStreamSections.
 nlohmann::json ReadStream(std::span<const unsigned char> bytes);
 
-// A few lines for a person: the header's names and every section's record count.
+// A few lines for a person: the header's names (escaped as PrintableText does) and every section's
+// record count.
 std::string Summary(const nlohmann::json& stream);
 
 } // namespace streamreader
