@@ -114,6 +114,14 @@ TEST(TextureSceneTest, BadTexturePartsAreRefusedWithTheirPlace) {
     }
 }
 
+TEST(TextureSceneTest, ASceneFileThatIsNoRegularFileIsRefused) {
+    testsupport::TemporaryFolder folder;
+    const std::filesystem::path fifo = folder.Path() / "scene.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(LoadSceneFile(fifo), SceneError);
+    EXPECT_THROW(LoadSceneFile(folder.Path()), SceneError); // a folder, read with assimp
+}
+
 TEST(TextureSceneTest, APictureFileIsMeasuredByItsHeaderBeforeItIsDecoded) {
     testsupport::TemporaryFolder folder;
     WriteFile(folder.Path() / "huge.png", PngHeader(20000, 20000));
