@@ -1,13 +1,19 @@
 #include "ExportRun.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "ACAPI/HostConnection.h"
+#include "FileKind.h"
 #include "IO/File.h"
 #include "ModelerAPI/EXPGetModel.h"
 #include "export/ExportContext.h"
@@ -29,7 +35,7 @@ public:
     Descriptor(const std::filesystem::path& path, int flags)
         : value(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
         if (value < 0)
-            throw std::runtime_error("cannot open " + path.string());
+            throw std::runtime_error(path.string() + ": cannot open: " + std::strerror(errno));
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -39,6 +45,17 @@ public:
 private:
     int value;
 };
+
+std::runtime_error Failure(const std::filesystem::path& path, const std::string& reason) {
+    return std::runtime_error(path.string() + ": " + reason);
+}
+
+void RefuseUnlessRegularOrMissing(const std::filesystem::path& target) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw Failure(target, std::string("is ") + os::FileKindOf(status.st_mode) +
+                                  ", not a file to write the export to");
+}
 
 } // namespace
 
@@ -86,7 +103,7 @@ double RawWriteSeconds(const std::filesystem::path& source, const std::filesyste
     for (;;) {
         const ssize_t got = ::read(in.Get(), chunk.get(), IO::File::BufferSize);
         if (got < 0)
-            throw std::runtime_error("cannot read " + source.string());
+            throw std::runtime_error(source.string() + ": cannot read: " + std::strerror(errno));
         if (got == 0)
             break;
         const Clock::time_point start = Clock::now();
@@ -94,7 +111,7 @@ double RawWriteSeconds(const std::filesystem::path& source, const std::filesyste
             const ssize_t written =
                 ::write(out->Get(), chunk.get() + done, static_cast<std::size_t>(got - done));
             if (written < 0)
-                throw std::runtime_error("cannot write " + target.string());
+                throw std::runtime_error(target.string() + ": cannot write: " + std::strerror(errno));
             done += written;
         }
         seconds += SecondsSince(start);
@@ -102,6 +119,36 @@ double RawWriteSeconds(const std::filesystem::path& source, const std::filesyste
     const Clock::time_point closing = Clock::now();
     out.reset();
     return seconds + SecondsSince(closing);
+}
+
+OutputTarget::OutputTarget(const std::filesystem::path& target) : target(target) {
+    RefuseUnlessRegularOrMissing(target);
+    const std::filesystem::path parent = target.parent_path().empty() ? "." : target.parent_path();
+    std::string pattern = (parent / ".kubro-export-bench-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr)
+        throw Failure(parent, std::string("cannot make a work folder in it: ") + std::strerror(errno));
+    folder = name.data();
+    exportFile = folder / target.filename();
+    rawFile = folder / (target.filename().string() + ".raw");
+}
+
+OutputTarget::~OutputTarget() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void OutputTarget::Clear(const std::filesystem::path& runFile) {
+    std::error_code ignored;
+    std::filesystem::remove(runFile, ignored);
+}
+
+void OutputTarget::Keep() const {
+    // A folder, FIFO or device put in the target's place since the start stays untouched.
+    RefuseUnlessRegularOrMissing(target);
+    if (std::rename(exportFile.c_str(), target.c_str()) != 0)
+        throw Failure(target, std::string("cannot put the export in place: ") + std::strerror(errno));
 }
 
 } // namespace kubrobench

@@ -36,4 +36,33 @@ ExportResult ExportScene(kubrohost::HostLibrary& host, const std::filesystem::pa
 // before their write is timed, so that no second copy of the stream is held in memory.
 double RawWriteSeconds(const std::filesystem::path& source, const std::filesystem::path& target);
 
+// Where kubro-export-bench writes: its runs go into a folder of its own beside the target, and only
+// the finished export is renamed onto the target, so that nothing that the benchmark did not create
+// is deleted or left half written.
+class OutputTarget {
+public:
+    // Refuses a target that exists and is not a regular file (a folder, a device, a FIFO), and makes
+    // the work folder beside it. Throws std::runtime_error naming the path and the reason.
+    explicit OutputTarget(const std::filesystem::path& target);
+    OutputTarget(const OutputTarget&) = delete;
+    OutputTarget& operator=(const OutputTarget&) = delete;
+    // Removes the work folder and whatever is left in it.
+    ~OutputTarget();
+
+    // A run's export, under the target's own name so that the stream names the export alike.
+    const std::filesystem::path& Export() const { return exportFile; }
+    // The raw copy of a run.
+    const std::filesystem::path& RawCopy() const { return rawFile; }
+    // Removes a file that a run made in the work folder, so that the next run writes a new one.
+    static void Clear(const std::filesystem::path& runFile);
+    // Renames the run's export onto the target. Throws std::runtime_error naming the path and the reason.
+    void Keep() const;
+
+private:
+    std::filesystem::path target;
+    std::filesystem::path folder;
+    std::filesystem::path exportFile;
+    std::filesystem::path rawFile;
+};
+
 } // namespace kubrobench

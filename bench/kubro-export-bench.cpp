@@ -1,13 +1,16 @@
 // kubro-export-bench: exports a model through the host library in-process and sets the time
 // against the raw write of the same bytes from memory, in the same run.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 
 #include "ExportRun.h"
+#include "GS/Exceptions.h"
 #include "HostLibrary.h"
 #include "SyntheticModel.h"
 #include "TestGeneration.h"
@@ -25,6 +28,17 @@ long PeakResidentKiB() {
 
 double MiB(double bytes) {
     return bytes / (1024.0 * 1024.0);
+}
+
+// The export's own account of what went wrong (the file and the system's reason), line by line.
+void PrintDebugOutput(const std::string& output) {
+    std::size_t from = 0;
+    while (from < output.size()) {
+        const std::size_t end = std::min(output.find('\n', from), output.size());
+        if (end > from)
+            std::cerr << "kubro-export-bench: host debug output: " << output.substr(from, end - from) << "\n";
+        from = end + 1;
+    }
 }
 
 } // namespace
@@ -70,7 +84,16 @@ int main(int argc, char** argv) {
         return 64;
     }
     testsupport::SetGeneration(generation);
+    // Past a file size limit a write fails, and the run cleans up, instead of the signal ending it.
+    std::signal(SIGXFSZ, SIG_IGN);
 
+    std::optional<kubrobench::OutputTarget> target;
+    try {
+        target.emplace(output);
+    } catch (const std::exception& error) {
+        std::cerr << "kubro-export-bench: " << error.what() << "\n";
+        return 1;
+    }
     kubrohost::HostLibrary host;
     try {
         if (triangles > 0) {
@@ -89,30 +112,38 @@ int main(int argc, char** argv) {
     const std::size_t modelBytes = kubrobench::GeometryBytes(host.GetScene().model);
     const long residentBefore = PeakResidentKiB();
 
-    // Each export and each raw write makes a new file in the same folder, with the other run's file
-    // still there: the two write into the same state of the page cache, with no truncation or
+    // Each export and each raw write makes a new file in the same work folder, with the other run's
+    // file still there: the two write into the same state of the page cache, with no truncation or
     // flush of an old file in the time of either. The runs alternate, and the best of each counts.
-    const std::filesystem::path rawCopy = output + ".raw";
+    // The last export is renamed onto the target; a failed run leaves the target as it was.
     kubrobench::ExportResult exported;
     double raw = 0.0;
     try {
         for (int run = 0; run < repeat; ++run) {
-            std::filesystem::remove(output);
-            const kubrobench::ExportResult result = kubrobench::ExportScene(host, output, settings);
+            kubrobench::OutputTarget::Clear(target->Export());
+            const kubrobench::ExportResult result = kubrobench::ExportScene(host, target->Export(), settings);
             if (run == 0 || result.seconds < exported.seconds)
                 exported = result;
-            std::filesystem::remove(rawCopy);
-            const double seconds = kubrobench::RawWriteSeconds(output, rawCopy);
+            kubrobench::OutputTarget::Clear(target->RawCopy());
+            const double seconds = kubrobench::RawWriteSeconds(target->Export(), target->RawCopy());
             raw = run == 0 ? seconds : std::min(raw, seconds);
         }
+        target->Keep();
     } catch (const std::exception& error) {
-        std::cerr << "kubro-export-bench: the export failed: " << error.what() << "\n";
+        PrintDebugOutput(host.Environment().debugOutput);
+        std::cerr << "kubro-export-bench: the export to " << output << " failed: " << error.what() << "\n";
+        return 1;
+    } catch (const GS::GSException& error) {
+        PrintDebugOutput(host.Environment().debugOutput);
+        std::cerr << "kubro-export-bench: the export to " << output << " failed with error "
+                  << error.GetErrorCode() << "\n";
         return 1;
     } catch (...) {
-        std::cerr << "kubro-export-bench: the export failed\n";
+        PrintDebugOutput(host.Environment().debugOutput);
+        std::cerr << "kubro-export-bench: the export to " << output << " failed\n";
         return 1;
     }
-    std::filesystem::remove(rawCopy);
+    target.reset();
     const long residentAfterExport = PeakResidentKiB();
 
     std::printf("model:        %zu elements, %.1f MiB of geometry in the host\n",

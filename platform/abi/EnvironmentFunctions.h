@@ -62,6 +62,8 @@ typedef struct KHEnvironmentFunctions {
     KHErr (*showAlert)(struct KHHost* host, const KHAlert* alert, int32_t* pressed);
     /* Appends text (UTF-8) to the host's debug output. */
     KHErr (*debugOutput)(struct KHHost* host, const char* text);
+    /* Shows the system's wait cursor over the host's windows until the host's next event. */
+    KHErr (*showWaitCursor)(struct KHHost* host);
 } KHEnvironmentFunctions;
 
 #ifdef __cplusplus

@@ -2,12 +2,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string_view>
 #include <strings.h>
 #include <sys/wait.h>
-#include <thread>
+#include <unistd.h>
 
 #include "DB/DB.h"
 
@@ -17,7 +18,18 @@ namespace os {
 
 namespace {
 
-// Starts xdg-open with the address as its only argument: no shell ever sees the address.
+// Waits for a child of ours; its exit status, or -1 when it could not be waited for.
+int WaitForChild(pid_t child) {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Starts xdg-open with the address as its only argument: no shell ever sees the address. A short-lived
+// child starts the opener and ends at once, so that the system, not the add-on, reaps the opener: the
+// add-on keeps no thread and leaves no zombie, however long the browser runs.
 class DesktopShell : public SystemShell {
 public:
     bool StartOpener(const std::string& address) override {
@@ -29,17 +41,14 @@ public:
         char program[] = "xdg-open";
         std::string argument = address;
         char* arguments[] = {program, argument.data(), nullptr};
-        pid_t child = 0;
-        const int failed = posix_spawnp(&child, program, &actions, nullptr, arguments, environ);
+        // Everything the child needs is made before the fork: it only spawns and exits.
+        const pid_t starter = ::fork();
+        if (starter == 0) {
+            pid_t opener = 0;
+            ::_exit(posix_spawnp(&opener, program, &actions, nullptr, arguments, environ) == 0 ? 0 : 1);
+        }
         posix_spawn_file_actions_destroy(&actions);
-        if (failed != 0)
-            return false;
-        // The opener may run as long as the browser does; it is reaped aside so that the host never waits.
-        std::thread([child] {
-            while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
-        return true;
+        return starter > 0 && WaitForChild(starter) == 0;
     }
 
     // The desktop has no system beep to give; the host program shows none.
@@ -73,17 +82,23 @@ SystemShell* SetShell(SystemShell* shell) {
 
 Int64 ShellExecuteA(void*, const char* verb, const char* file, const char*, const char*, Int32) {
     constexpr Int64 fileNotFound = 2;
-    constexpr Int64 started = 42;
+    constexpr Int64 opened = 42;
     if (verb == nullptr || std::string_view(verb) != "open" || file == nullptr || !os::IsWebAddress(file)) {
         DBPrintf("Refused to open \"%s\": only http and https addresses are opened\n",
                  file != nullptr ? file : "");
         return fileNotFound;
     }
-    if (!os::CurrentShell().StartOpener(file)) {
+    bool started = false;
+    try {
+        started = os::CurrentShell().StartOpener(file);
+    } catch (const std::exception&) {
+        // The add-on's call of the system never throws: no memory for the argument is no opener.
+    }
+    if (!started) {
         DBPrintf("Could not start the desktop's opener for \"%s\"\n", file);
         return fileNotFound;
     }
-    return started;
+    return opened;
 }
 
 bool MessageBeep(UInt32 type) {

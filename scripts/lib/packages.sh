@@ -4,8 +4,10 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
     libturbojpeg0-dev libstb-dev libassimp-dev
+    libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
     assimp-testmodels libjpeg-turbo-progs time
     libx11-dev xvfb
+    clang
 )
 
 install_build_packages() {

@@ -105,6 +105,14 @@ KHErr DebugOutput(KHHost* host, const char* text) {
     return KH_NOERROR;
 }
 
+KHErr ShowWaitCursor(KHHost* host) {
+    HostLibrary& library = HostLibrary::Of(host);
+    if (const KHErr fault = library.Faults().Check("environment.showWaitCursor"))
+        return fault;
+    ++library.Environment().waitCursorShown;
+    return KH_NOERROR;
+}
+
 const KHEnvironmentFunctions table = {
     sizeof(KHEnvironmentFunctions),
     GetCurrentWindow,
@@ -114,6 +122,7 @@ const KHEnvironmentFunctions table = {
     GetMainWindow,
     ShowAlert,
     DebugOutput,
+    ShowWaitCursor,
 };
 
 } // namespace

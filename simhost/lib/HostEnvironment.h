@@ -39,6 +39,8 @@ struct HostEnvironment {
     // Which button closes an alert; without it, button 1.
     std::function<int32_t(const AlertRecord&)> answerAlert;
 
+    int waitCursorShown = 0; // how often the add-on asked for the wait cursor
+
     std::string debugOutput;                         // everything written to the debug output
     std::function<void(std::string_view)> echoDebug; // sees each piece as it is written
 };

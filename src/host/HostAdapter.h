@@ -60,5 +60,5 @@ void ShowAlert(const char* title, const char* message);
 void PrintApiError(const char* text, GSErrCode code);
 // Notes that show nowhere: formatted and dropped.
 void ReportDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// Opens a web address in the user's browser; always true.
+// Opens a web address in the user's browser; always true, and never throws.
 bool OpenUrl(const GS::UniString& address);

@@ -29,7 +29,11 @@ void ReportDebug(const char* format, ...) {
 }
 
 bool OpenUrl(const GS::UniString& address) {
-    const GS::UniString::CStr text = address.ToCStr();
-    ShellExecuteA(ACAPI::GetMainWindow(), "open", text.Get(), nullptr, nullptr, 1);
+    try {
+        const GS::UniString::CStr text = address.ToCStr();
+        ShellExecuteA(ACAPI::GetMainWindow(), "open", text.Get(), nullptr, nullptr, 1);
+    } catch (...) {
+        // Called from the host's menu handlers: nothing may unwind into the host.
+    }
     return true;
 }

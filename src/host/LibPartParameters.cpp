@@ -1,5 +1,7 @@
 // Single values of a library part's parameter list, found by name.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "BM/BM.h"
@@ -35,7 +37,9 @@ bool GetLibPartStringParam(API_AddParType** params, const char* name, char* text
     if (parameter == nullptr || text == nullptr)
         return false;
     const auto& units = parameter->value.uStr;
-    const GS::UniString value(std::u16string(units, std::char_traits<char16_t>::length(units)));
+    // A host record without its NUL is read up to its field's end, never past it.
+    const auto end = std::find(std::begin(units), std::end(units), u'\0');
+    const GS::UniString value(std::u16string(std::begin(units), end));
     CHTruncate(value.ToCStr().Get(), text, TextBufferSize);
     return true;
 }

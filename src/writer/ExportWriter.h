@@ -19,6 +19,7 @@
 #include "writer/RecordTable.h"
 #include "writer/RecordTables.h"
 #include "writer/TextureData.h"
+#include "writer/TextureTable.h"
 
 class ExportSettings;
 struct ExportStatistics;
@@ -104,7 +105,7 @@ public:
     const TextureData* FindTextureByIndex(Int32 textureIndex) const;
     // By base name, or else by file name; null when no file has the name.
     const TextureData* FindTextureByName(const char* name) const;
-    const GS::Array<TextureData>& Textures() const { return textures; }
+    const GS::Array<TextureData>& Textures() const { return textures.Entries(); }
 
     // SHADERS_INTERNAL: the file name is the texture's from the TEXTURES section, or empty.
     void WriteInternalShader(Int32 materialNumber, const char* textureFileName);
@@ -139,7 +140,7 @@ private:
     // The positions of the SHADERS_RGB records of each name, in record order.
     std::unordered_map<std::string, std::vector<Int32>> materialsByName;
     // One per embedded file, in embedding order. A run embeds few files: walks find them.
-    GS::Array<TextureData> textures;
+    TextureTable textures;
     // The GUID of each CAMERASETS record, in record order. Sets are few: a walk finds them.
     GS::Array<API_Guid> cameraSets;
     RecordBuffer record;

@@ -1,6 +1,7 @@
 // The CAMERASETS and CAMERAS records, and the camera-set table through which cameras name their set.
 #include <cstdio>
 
+#include "CH/CH.h"
 #include "writer/ExportWriter.h"
 
 void ExportWriter::WriteCameraSet(const API_Guid& guid, const GS::UniString& name) {
@@ -20,7 +21,7 @@ void ExportWriter::WriteCamera(const char* typeName, Int32 number, const CameraV
                                const API_Guid& cameraSetGuid, const API_Guid& cameraGuid) {
     const Int32 cameraSet = CameraSetPosition(cameraSetGuid);
     char text[256];
-    std::snprintf(text, sizeof text, "%s", typeName);
+    CHTruncate(typeName, text, sizeof text);
     WriteString(text);
     file->WriteLong(number);
     const GS::Guid guid = ToGSGuid(cameraGuid);

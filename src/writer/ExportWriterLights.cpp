@@ -1,6 +1,5 @@
 // The LIGHTS record.
-#include <cstdio>
-
+#include "CH/CH.h"
 #include "ModelerAPI/Parameter.h"
 #include "writer/ExportWriter.h"
 
@@ -9,7 +8,7 @@ void ExportWriter::WriteLight(Int32 object, Int32 kind, const char* name, Int32 
     file->WriteLong(object);
     file->WriteLong(kind);
     char text[256];
-    std::snprintf(text, sizeof text, "%s", name);
+    CHTruncate(name, text, sizeof text);
     WriteString(text);
     file->WriteLong(number);
     file->WriteDouble(values.red);

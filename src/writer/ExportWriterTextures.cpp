@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::size_t MimeFieldSize = 32;
 
-bool SameIgnoringCase(const char* a, const char* b) {
-    return CHCompareTexts(a, b, GS::CaseComparison::Insensitive) == 0;
-}
-
 void CopyCut(const GS::UniString& text, char (&field)[TableNameSize]) {
     CHTruncate(text.ToCStr(), field, TableNameSize);
 }
@@ -54,12 +50,9 @@ void ExportWriter::AddTextureFile(const char* mimeType, Int32 textureIndex, cons
     CopyCut(name.GetExtension(), entry.extension);
     std::memcpy(entry.uniqueBase, entry.baseName, TableNameSize);
     if (textureIndex >= 0) {
-        for (UIndex position = textures.GetSize(); position-- > 0;) {
-            if (!SameIgnoringCase(textures[position].baseName, entry.baseName))
-                continue;
-            entry.dupNumber = static_cast<UInt16>(textures[position].dupNumber + 1);
+        if (const TextureData* previous = textures.LastWithBaseName(entry.baseName)) {
+            entry.dupNumber = static_cast<UInt16>(previous->dupNumber + 1);
             NumberBase(entry.baseName, entry.dupNumber, entry.uniqueBase);
-            break;
         }
     }
     textures.Push(entry);
@@ -78,31 +71,19 @@ void ExportWriter::WriteTextureFileRecord(const char* mimeType, const char* outp
 }
 
 bool ExportWriter::IsTextureExported(const char* baseName) const {
-    for (const TextureData& entry : textures)
-        if (SameIgnoringCase(entry.baseName, baseName))
-            return true;
-    return false;
+    return textures.FirstWithBaseName(baseName) != nullptr;
 }
 
 const TextureData* ExportWriter::FindTextureByIndex(Int32 textureIndex) const {
-    for (const TextureData& entry : textures)
-        if (entry.textureIndex == textureIndex)
-            return &entry;
-    return nullptr;
+    return textures.FirstWithIndex(textureIndex);
 }
 
 const TextureData* ExportWriter::FindTextureByName(const char* name) const {
-    for (const TextureData& entry : textures)
-        if (SameIgnoringCase(entry.baseName, name))
-            return &entry;
-    for (const TextureData& entry : textures)
-        if (SameIgnoringCase(entry.fileName, name))
-            return &entry;
+    if (const TextureData* entry = textures.FirstWithBaseName(name))
+        return entry;
+    if (const TextureData* entry = textures.FirstWithFileName(name))
+        return entry;
     // A file named with another extension than the embedded one's: the TEXTURES section embeds no
     // second file of the same base name, so this is the file that stands for it.
-    const std::string base = ParameterFileBase(GS::UniString(name));
-    for (const TextureData& entry : textures)
-        if (SameIgnoringCase(entry.baseName, base.c_str()))
-            return &entry;
-    return nullptr;
+    return textures.FirstWithBaseName(ParameterFileBase(GS::UniString(name)).c_str());
 }

@@ -1,4 +1,3 @@
-#include <limits>
 #include <numbers>
 
 #include "ExportFixture.h"
@@ -43,12 +42,12 @@ TEST_F(LightsTest, ValuesAreConvertedForTheImporter) {
     struct Case {
         const char* what;
         double minDistance, maxDistance, distanceFalloff;
-        double attenuation;
+        json attenuation; // the reader gives an infinity as the text "Infinity"
     };
     const Case cases[] = {
         {"half the range minus the minimum", 2.0, 10.0, 1.0, 1.0 / 3.0},
         {"no falloff", 2.0, 10.0, 0.0, 1.0},
-        {"a divisor of 0", 1.0, 1.0, 1.0, std::numeric_limits<double>::infinity()},
+        {"a divisor of 0", 1.0, 1.0, 1.0, "Infinity"},
     };
     SceneLight placed = Light(KH_LIGHT_SPOT);
     placed.color = {1.0, 0.5, 0.25};
@@ -87,7 +86,7 @@ TEST_F(LightsTest, ValuesAreConvertedForTheImporter) {
     EXPECT_EQ(lights[0]["name"], "Light");
     EXPECT_EQ(lights[0]["parameters"], json::array());
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(lights[i + 1]["attenuation"].get<double>(), cases[i].attenuation) << cases[i].what;
+        EXPECT_EQ(lights[i + 1]["attenuation"], cases[i].attenuation) << cases[i].what;
 }
 
 TEST_F(LightsTest, OnlyThreeTypesAreWrittenAndEachKeepsItsNumber) {

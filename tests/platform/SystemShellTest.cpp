@@ -1,6 +1,9 @@
 // The real opener: xdg-open gets the address as its one argument, whatever the address holds.
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <new>
+#include <sys/wait.h>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -43,6 +46,26 @@ TEST(SystemShellTest, TheAddressReachesTheOpenerAsOneUntouchedArgument) {
     ASSERT_TRUE(std::filesystem::exists(record));
     EXPECT_EQ(testsupport::ReadText(record), "1\n" + address + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "injected"));
+    // The opener is not our child: nothing of ours waits for it, and no zombie stays behind.
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(SystemShellTest, AnOpenerThatCannotStartIsReportedAndNothingThrows) {
+    class ThrowingShell : public os::SystemShell {
+    public:
+        bool StartOpener(const std::string&) override { throw std::bad_alloc(); }
+        void Beep(UInt32) override {}
+    } throwing;
+    os::SystemShell* previous = os::SetShell(&throwing);
+    EXPECT_LE(ShellExecuteA(nullptr, "open", "https://example.com", nullptr, nullptr, 1), 32);
+    os::SetShell(previous);
+
+    testsupport::TemporaryFolder folder;
+    PathScope path(folder.Path()); // no xdg-open anywhere on this PATH
+    ::setenv("PATH", folder.Path().c_str(), 1);
+    EXPECT_LE(ShellExecuteA(nullptr, "open", "https://example.com", nullptr, nullptr, 1), 32);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // Model files that assimp reads become scenes: nodes with meshes become elements, meshes bodies,
 // materials model materials backed by host material attributes.
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "SceneChecks.h"
 #include "TemporaryFolder.h"
+#include "scene/ImportWatchdog.h"
 #include "scene/SceneError.h"
 #include "scene/SceneSources.h"
 
@@ -76,6 +79,41 @@ TEST(AssimpSceneTest, RefusesCoordinatesThatAreNotNumbers) {
                   std::string::npos)
             << error.what();
     }
+}
+
+// assimp spins for ever on a binary PLY cut short: the watchdog ends the program, naming the file.
+TEST(AssimpSceneTest, AnImportThatDoesNotEndEndsTheProgramWithTheFileNamed) {
+    testsupport::TemporaryFolder folder;
+    const std::filesystem::path cut = folder.Path() / "cut.ply";
+    {
+        std::ifstream whole(kModels / "PLY" / "cube_binary.ply", std::ios::binary);
+        std::string head(100, '\0');
+        whole.read(head.data(), static_cast<std::streamsize>(head.size()));
+        std::ofstream(cut, std::ios::binary) << head;
+    }
+    int errors[2];
+    ASSERT_EQ(::pipe(errors), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(errors[1], STDERR_FILENO);
+        ::setenv("KUBRO_IMPORT_SECONDS", "1", 1);
+        try {
+            LoadSceneFile(cut);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    ::close(errors[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(errors[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(got));
+    ::close(errors[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == ImportTimedOutStatus) << status;
+    EXPECT_EQ(message, "kubro: " + cut.string() +
+                           ": the model import did not end within 1 s: the file is damaged or too large\n");
 }
 
 } // namespace

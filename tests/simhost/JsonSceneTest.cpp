@@ -118,6 +118,7 @@ const std::string kNoVertex4 =
 const std::string kTextNaN = WithBody(R"({"vertices": [[0, "NaN", 0]]})");
 const std::string kLiteralNaN = WithBody(R"({"vertices": [[0, NaN, 0]]})");
 const std::string kHuge = WithBody(R"({"vertices": [[0, 1e999, 0]]})");
+const std::string kBeyondTheLimit = WithBody(R"({"vertices": [[1e308, 0, 0]]})");
 const std::string kShortPoint = WithBody(R"({"vertices": [[0, 0]]})");
 const std::string kBothShapes =
     WithBody("{" + kTriangle + R"(, "polygons": [{"vertices": [1], "convexPolygons": []}]})");
@@ -146,6 +147,10 @@ const BadScene kBadScenes[] = {
      "/elements/0/bodies/0/polygons/1/vertices/2: vertex 4 does not exist"},
     {"CoordinateAsText", kTextNaN.c_str(),
      "/elements/0/bodies/0/vertices/0/1: expected a number, found string"},
+    {"CoordinateBeyondTheLimit", kBeyondTheLimit.c_str(),
+     "/elements/0/bodies/0/vertices/0/0: 1e+308 is beyond 1e9"},
+    {"OffsetBeyondTheLimit", R"({"locationOffset": {"x": -2e9, "y": 0}})",
+     "/locationOffset/x: -2000000000.0 is beyond"},
     {"PointOfTwo", kShortPoint.c_str(), "/elements/0/bodies/0/vertices/0: expected three coordinates"},
     {"PolygonOfBothShapes", kBothShapes.c_str(), "/elements/0/bodies/0/polygons/0: a polygon has either"},
     {"EmptyConvexPolygon", kEmptyConvex.c_str(),

@@ -1,11 +1,16 @@
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "TemporaryFolder.h"
 #include "TestPictures.h"
 #include "scene/JsonSceneReader.h"
+#include "scene/PixelBudget.h"
 #include "scene/SampleBuilding.h"
 #include "scene/SceneError.h"
 #include "scene/SceneSources.h"
@@ -67,15 +72,33 @@ TEST(TextureSceneTest, AJsonSceneHoldsTexturesShadingParametersAndLibraryFolders
               (std::vector<std::filesystem::path>{folder.Path() / "library"}));
 }
 
+// The header of a PNG file that claims its size; the pixel data never comes.
+std::vector<unsigned char> PngHeader(uint32_t width, uint32_t height) {
+    std::vector<unsigned char> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                        0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    for (const uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<unsigned char>(side >> shift));
+    bytes.insert(bytes.end(), {8, 0, 0, 0, 0, 0, 0, 0, 0}); // 8-bit grey, then the CRC
+    return bytes;
+}
+
 TEST(TextureSceneTest, BadTexturePartsAreRefusedWithTheirPlace) {
     testsupport::TemporaryFolder folder;
     std::ofstream(folder.Path() / "notes.png") << "words";
+    WriteFile(folder.Path() / "huge.png", PngHeader(20000, 20000));
+    ASSERT_EQ(::mkfifo((folder.Path() / "fifo.png").c_str(), 0600), 0);
     const std::pair<const char*, const char*> cases[] = {
         {R"({"textures": [{"width": 1, "height": 1}], "materials": [{"texture": 2}]})",
          "/materials/0/texture: texture 2 does not exist"},
         {R"({"textures": [{"picture": "notes.png"}]})", "/textures/0/picture: "},
         {R"({"textures": [{"width": 1}]})", "/textures/0: the member \"height\" is missing"},
         {R"({"textures": [{"width": 99999, "height": 1}]})", "/textures/0/width: 99999 is out of range"},
+        // A file that never ends reading is no picture; the size in a header is checked before decoding.
+        {R"({"textures": [{"picture": "fifo.png"}]})", "/textures/0/picture: "},
+        {R"({"textures": [{"picture": "huge.png"}]})", "/textures/0/picture: "},
+        // The budget of all the scene's pixels: 2^27, so half of it twice fits and a pixel more does not.
+        {R"({"textures": [{"width": 16384, "height": 16384}]})", "/textures/0: a picture of 16384 x 16384"},
         {R"({"materials": [{"parameters": [{"name": "A", "numbers": [[1, 2], [3]]}]}]})",
          "/materials/0/parameters/0/numbers/1: expected 2 items"},
         {R"({"materials": [{"parameters": [{"name": "A"}]}]})",
@@ -90,6 +113,61 @@ TEST(TextureSceneTest, BadTexturePartsAreRefusedWithTheirPlace) {
         }
     }
 }
+
+TEST(TextureSceneTest, ASceneFileThatIsNoRegularFileIsRefused) {
+    testsupport::TemporaryFolder folder;
+    const std::filesystem::path fifo = folder.Path() / "scene.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(LoadSceneFile(fifo), SceneError);
+    EXPECT_THROW(LoadSceneFile(folder.Path()), SceneError); // a folder, read with assimp
+}
+
+TEST(TextureSceneTest, APictureFileIsMeasuredByItsHeaderBeforeItIsDecoded) {
+    testsupport::TemporaryFolder folder;
+    WriteFile(folder.Path() / "huge.png", PngHeader(20000, 20000));
+    try {
+        ParseJsonScene(R"({"textures": [{"picture": "huge.png"}]})", folder.Path());
+        ADD_FAILURE() << "accepted";
+    } catch (const SceneError& error) {
+        EXPECT_NE(std::string(error.what()).find("huge.png: a picture of 20000 x 20000 pixels exceeds"),
+                  std::string::npos)
+            << error.what();
+    }
+
+    PixelBudget budget;
+    budget.Take(8192, 8192, "a");
+    budget.Take(8192, 16384 - 8192, "b");
+    EXPECT_THROW(budget.Take(1, 1, "c"), PictureTooLarge);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// In a child whose address space is limited: the sanitizer's shadow memory needs more than any limit.
+TEST(TextureSceneTest, RunningOutOfMemoryIsASceneErrorNamingTheFile) {
+    testsupport::TemporaryFolder folder;
+    const std::filesystem::path scene = folder.Path() / "big.json";
+    std::ofstream(scene) << R"({"textures": [{"width": 8192, "height": 8192}]})"; // 256 MiB, in the budget
+    const pid_t child = ::fork();
+    if (child == 0) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t used = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        const struct rlimit limit = {used + (64 << 20), used + (64 << 20)};
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            LoadSceneFile(scene);
+        } catch (const SceneError& error) {
+            const std::string message = error.what();
+            ::_exit(message.rfind(scene.string() + ": there is not enough memory", 0) == 0 ? 0 : 2);
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+#endif
 
 TEST(TextureSceneTest, AssimpModelsTakeTheirMaterialsPicturesAsTextures) {
     const Scene spider = LoadSceneFile(kModels / "OBJ" / "spider.obj");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ExportFixture.h"
 #include "StreamReader.h"
 #include "StreamRejection.h"
@@ -16,7 +18,8 @@ void Put(std::vector<unsigned char>& bytes, std::size_t at, int32_t value) {
 class CameraSectionsReaderTest : public testsupport::WriterFixture {
 protected:
     // A header, a box, one camera set and one camera in it, and a trailer with these counts.
-    std::vector<unsigned char> WriteCameraStream(Int32 sets, Int32 cameras) {
+    std::vector<unsigned char> WriteCameraStream(Int32 sets, Int32 cameras,
+                                                 const API_Guid& camera = API_Guid()) {
         {
             auto writer = OpenWriter();
             writer->WriteHeader("Tower", "");
@@ -25,7 +28,7 @@ protected:
             API_Guid set;
             set.bytes[0] = 1;
             writer->WriteCameraSet(set, GS::UniString("Street"));
-            writer->WriteCamera("Camera", 1, CameraView{}, set, API_Guid());
+            writer->WriteCamera("Camera", 1, CameraView{}, set, camera);
             ExportStatistics statistics;
             statistics.CameraSet = sets;
             statistics.Camera = cameras;
@@ -53,6 +56,15 @@ TEST_F(CameraSectionsReaderTest, CamerasNameASetOrNone) {
     EXPECT_EQ(streamreader::ReadStream(none)["cameras"][0]["cameraSet"], -1);
 
     ExpectRejectedAt(WriteCameraStream(1, 2), good.size() - 60, "a camera count past the end");
+
+    API_Guid cameraGuid;
+    cameraGuid.bytes[15] = 0xCA;
+    auto notHex = WriteCameraStream(1, 1, cameraGuid);
+    const std::size_t braceAt =
+        static_cast<std::size_t>(std::find(notHex.begin() + 300, notHex.end(), '{') - notHex.begin());
+    EXPECT_EQ(streamreader::ReadStream(notHex)["cameras"][0]["guid"].get<std::string>().size(), 38u);
+    notHex[braceAt + 3] = 'z';
+    ExpectRejectedAt(notHex, braceAt - 4, "a camera guid that is not hexadecimal");
 }
 
 class LightSectionReaderTest : public testsupport::ExportFixture {};

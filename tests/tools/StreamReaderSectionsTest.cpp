@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,8 @@ using testsupport::StreamBytes;
 // of the fields that the cases damage.
 struct SmallStream {
     StreamBytes bytes;
-    std::size_t elementLayer = 0, elementStory = 0, elementGuid = 0, uvCount = 0, polygonMaterial = 0,
-                polygonObject = 0, polygonCount = 0, vertexIndex = 0, trailer = 0;
+    std::size_t layerName = 0, elementLayer = 0, elementStory = 0, elementGuid = 0, uvCount = 0,
+                polygonMaterial = 0, polygonObject = 0, polygonCount = 0, vertexIndex = 0, trailer = 0;
 
     SmallStream() {
         bytes.Fixed("KBRXBIN", 8).Fixed("Windows", 256).Long(20500).Str("Tower").Str("").Fixed("2.62", 8);
@@ -26,6 +27,7 @@ struct SmallStream {
         bytes.Long(4).Long(1).Str("Stone").Long(0).Long(0).Double(0.5).Double(0.5).Double(0.5);
         bytes.Long(0).Str("Unknown");
         bytes.Long(0).Str("0. Ground").Double(0.0).Double(300.0);
+        layerName = Here();
         bytes.Str("Layer");
         elementLayer = Here();
         elementStory = elementLayer + 8;
@@ -74,6 +76,12 @@ TEST(StreamReaderSectionsTest, BrokenReferencesAreRejectedWhereTheyStand) {
     const auto& good = small.bytes.Bytes();
     auto badGuid = good;
     badGuid[small.elementGuid + 4] = 'x';
+    auto notHexGuid = good;
+    notHexGuid[small.elementGuid + 5] = 'g';
+    auto badLayerName = good;
+    badLayerName[small.layerName + 6] = 0x80;
+    auto nulInLayerName = good;
+    nulInLayerName[small.layerName + 6] = 0;
     struct Case {
         const char* what;
         std::vector<unsigned char> bytes;
@@ -83,6 +91,9 @@ TEST(StreamReaderSectionsTest, BrokenReferencesAreRejectedWhereTheyStand) {
         {"element layer beyond LAYERS", WithLong(good, small.elementLayer, 1), small.elementLayer},
         {"element story below 0", WithLong(good, small.elementStory, -1), small.elementStory},
         {"guid without braces", badGuid, small.elementGuid},
+        {"guid that is not hexadecimal", notHexGuid, small.elementGuid},
+        {"layer name that is not UTF-8", badLayerName, small.layerName + 6},
+        {"layer name holding NUL", nulInLayerName, small.layerName + 6},
         {"polygon of two vertices", WithLong(good, small.uvCount, 2), small.uvCount},
         {"material beyond SHADERS_RGB", WithLong(good, small.polygonMaterial, 1), small.polygonMaterial},
         {"material below -1", WithLong(good, small.polygonMaterial, -2), small.polygonMaterial},
@@ -95,6 +106,24 @@ TEST(StreamReaderSectionsTest, BrokenReferencesAreRejectedWhereTheyStand) {
     for (const Case& c : cases) {
         testsupport::ExpectRejectedAt(c.bytes, c.offset, c.what);
     }
+}
+
+// Reals that are no finite number are read, noted with their offsets, and given as JSON texts.
+TEST(StreamReaderSectionsTest, NonFiniteRealsAreNotedAtTheirOffsets) {
+    const SmallStream small;
+    auto bytes = small.bytes.Bytes();
+    const std::size_t firstPoint = small.uvCount - 3 * 24;
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    std::memcpy(bytes.data() + firstPoint, values, sizeof values);
+    const auto stream = streamreader::ReadStream(bytes);
+    // x, z, y in the stream; [x, y, z] in the document.
+    EXPECT_EQ(stream["points"][0], nlohmann::json({"NaN", "-Infinity", "Infinity"}));
+    EXPECT_EQ(stream["nonFiniteValues"]["count"], 3);
+    EXPECT_EQ(stream["nonFiniteValues"]["first"][1],
+              nlohmann::json({{"offset", firstPoint + 8}, {"what", "point"}, {"value", "Infinity"}}));
+    EXPECT_FALSE(streamreader::ReadStream(small.bytes.Bytes()).contains("nonFiniteValues"));
 }
 
 TEST(StreamReaderSectionsTest, WithoutMaterialRecordsTheHeadIsFoundByTheRestOfTheStream) {

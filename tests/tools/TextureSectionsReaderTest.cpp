@@ -101,4 +101,49 @@ TEST_F(TextureSectionsReaderTest, ExtractedFilesStayInTheirFolderUnderSafeNames)
               streamreader::ReadStream(Written())["textures"]["files"][5]["size"].get<std::size_t>());
 }
 
+// Names that the file system refuses are shortened, a file that cannot be written is reported and
+// the rest are written, and printed names cannot steer the terminal.
+TEST_F(TextureSectionsReaderTest, ExtractionShortensNamesReportsFailuresAndGoesOn) {
+    const std::string longBase(300, 'n');
+    AddTexture(longBase + ".png");
+    AddTexture(longBase + ".png"); // numbered by the writer
+    AddTexture("\u202Egnp.exe.png");
+    AddTexture("big.png", 512, 512);
+    const auto stream = ExportStream([](ExportSettings& settings) {
+        settings.materialsType = 3;
+        settings.originalTextures = false;
+    });
+    const auto& files = stream["textures"]["files"];
+    ASSERT_EQ(files.size(), 4u);
+    const std::size_t small =
+        std::max({files[0]["size"].get<std::size_t>(), files[2]["size"].get<std::size_t>()});
+    const std::size_t big = files[3]["size"].get<std::size_t>();
+    ASSERT_GT(big, 2 * small);
+    const auto folder = Folder() / "files";
+    std::filesystem::create_directories(folder);
+    // A file there already under the shortened name: the next is numbered, and shortened to fit again.
+    const std::string shortened = std::string(251, 'n') + ".jpg";
+    testsupport::WriteText(folder / shortened, "keep");
+
+    const auto run =
+        testsupport::RunProgram({"/usr/bin/prlimit", "--fsize=" + std::to_string((small + big) / 2),
+                                 testsupport::BuiltProgram("tools/kubro-dump"), "--extract", folder.string(),
+                                 (Folder() / "out.kubro").string()});
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    const std::string numbered = std::string(247, 'n') + " (2).jpg";
+    // The writer's n..._1.jpg loses its number when shortened, and is numbered anew.
+    const std::string numberedToo = std::string(247, 'n') + " (3).jpg";
+    EXPECT_EQ(names, (std::vector<std::string>{numbered, numberedToo, shortened, "\u202Egnp.exe.jpg"}));
+    EXPECT_EQ(testsupport::ReadText(folder / shortened), "keep");
+    EXPECT_NE(run.output.find((folder / numbered).string() + "\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find((folder / "\\u{202E}gnp.exe.jpg").string() + "\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("\u202E"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("cannot write \"big.jpg\": File too large"), std::string::npos) << run.output;
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "FileSizeLimit.h"
 #include "GS/Exceptions.h"
+#include "ModelerAPI/Parameter.h"
 #include "StreamBytes.h"
 #include "TestGeneration.h"
 #include "WriterFixture.h"
@@ -50,6 +51,28 @@ TEST_F(ExportWriterTest, LongTextsAreCutAtACharacterBoundary) {
     // The Unicode buffer of 1024 bytes holds 511 units and the terminating NUL.
     const auto expected = StreamBytes().Str(std::string(511, 'a')).Str(umlauts.substr(0, 511 * 2));
     EXPECT_EQ(Written(), expected.Bytes());
+}
+
+// A light's name and a camera's type name fit 255 bytes; the cut never splits a character.
+TEST_F(ExportWriterTest, LightNamesAndCameraTypesAreCutAtACharacterBoundary) {
+    std::string umlauts;
+    for (int i = 0; i < 200; ++i)
+        umlauts += "ü";
+    const std::string kept = umlauts.substr(0, 127 * 2);
+    {
+        auto writer = OpenWriter();
+        writer->WriteLight(0, 0, umlauts.c_str(), 1, LightValues(), ModelerAPI::ParameterList());
+    }
+    const std::vector<unsigned char> light = Written();
+    EXPECT_EQ(std::vector<unsigned char>(light.begin() + 8, light.begin() + 12 + 254),
+              StreamBytes().Str(kept).Bytes());
+    {
+        auto writer = OpenWriter();
+        writer->WriteCamera(umlauts.c_str(), 0, CameraView(), API_Guid(), API_Guid());
+    }
+    const std::vector<unsigned char> camera = Written();
+    EXPECT_EQ(std::vector<unsigned char>(camera.begin(), camera.begin() + 4 + 254),
+              StreamBytes().Str(kept).Bytes());
 }
 
 TEST_F(ExportWriterTest, HeaderCarriesTheSettingsAndTheGeneration) {

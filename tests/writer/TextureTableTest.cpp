@@ -38,6 +38,11 @@ TEST_F(TextureTableTest, RepeatedModelTextureBaseNamesAreNumberedInTheirOwnCase)
     const std::vector<std::vector<File>> sequences = {
         {{1, "Wood.jpg", "Wood.jpg", 0}, {2, "Wood.jpg", "Wood_1.jpg", 1}, {3, "WOOD.jpg", "WOOD_2.jpg", 2}},
         {{1, "Wood.jpg", "Wood.jpg", 0}, {2, "Wood.png", "Wood_1.png", 1}},
+        // Case is ignored beyond ASCII, and among several bases of one key the same one is counted.
+        {{1, "Ärger.jpg", "Ärger.jpg", 0},
+         {2, "Örger.jpg", "Örger.jpg", 0},
+         {3, "ärger.jpg", "ärger_1.jpg", 1},
+         {4, "öRGER.jpg", "öRGER_1.jpg", 1}},
         // A unique base is never compared with other records' output names.
         {{1, "Wood_1.jpg", "Wood_1.jpg", 0},
          {2, "Wood.jpg", "Wood.jpg", 0},
@@ -91,6 +96,8 @@ TEST_F(TextureTableTest, LookupsGiveTheFirstMatchIgnoringCaseAndPreferBaseNames)
     Add(*writer, "image/jpeg", 3, "tile.jpg", "a");
     Add(*writer, "image/png", 5, "tile.jpg.png", "b");
     Add(*writer, "image/png", 3, "Brick.png", "c");
+    Add(*writer, "image/png", 6, "Ölfarbe.png", "d");
+    Add(*writer, "image/png", 7, "Älfarbe.png", "e");
 
     struct Case {
         const char* name;
@@ -101,6 +108,7 @@ TEST_F(TextureTableTest, LookupsGiveTheFirstMatchIgnoringCaseAndPreferBaseNames)
         {"tile.jpg.PNG", "tile.jpg.png"}, {"tile", "tile.jpg"},
         {"brick.png", "Brick.png"},       {"brick.jpg", "Brick.png"}, // the same base under another extension
         {"stone.jpg", nullptr},           {"", nullptr},
+        {"älfarbe", "Älfarbe.png"},       {"ölfarbe.PNG", "Ölfarbe.png"},
     };
     for (const Case& c : byName) {
         const TextureData* found = writer->FindTextureByName(c.name);

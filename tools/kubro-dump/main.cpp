@@ -1,13 +1,99 @@
 // kubro-dump: reads an export stream, checks it and prints it as JSON or as a summary.
-#include <fstream>
+#include <csignal>
 #include <iostream>
-#include <iterator>
-#include <vector>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "EmbeddedFileExtraction.h"
+#include "MappedStream.h"
+#include "PrintableText.h"
 #include "StreamReader.h"
+
+namespace {
+
+enum class Mode { Json, Summary, Extract };
+
+// A section as a member of the top-level object, indented one level as dump(2) would have it.
+void PrintMember(std::ostream& out, const char* name, const nlohmann::json& section, bool first) {
+    out << (first ? "{\n  \"" : ",\n  \"") << name << "\": ";
+    // The host's C texts go out unconverted and may be no UTF-8: those bytes print as U+FFFD.
+    const std::string text = section.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::size_t from = 0;
+    for (std::size_t newline = text.find('\n'); newline != std::string::npos;
+         newline = text.find('\n', from)) {
+        out.write(text.data() + from, static_cast<std::streamsize>(newline + 1 - from)) << "  ";
+        from = newline + 1;
+    }
+    out.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+}
+
+// Reads the whole stream, keeping the sections that `keep` names; the pages read are let go of.
+nlohmann::json ReadKept(MappedStream& stream, bool meshRecords,
+                        const std::function<bool(const std::string&)>& keep,
+                        const streamreader::SectionSink& also = {}) {
+    nlohmann::json kept = nlohmann::json::object();
+    streamreader::ReadOptions options;
+    options.keepMeshRecords = meshRecords;
+    options.progress = [&](std::size_t offset) { stream.Release(offset); };
+    streamreader::ReadStreamSections(stream.Bytes(), options,
+                                     [&](const char* name, nlohmann::json&& section) {
+                                         if (also)
+                                             also(name, std::move(section));
+                                         else if (keep(name))
+                                             kept[name] = std::move(section);
+                                     });
+    return kept;
+}
+
+void ReportNonFinite(const std::string& file, const nlohmann::json& stream) {
+    if (!stream.contains("nonFiniteValues"))
+        return;
+    const auto& values = stream["nonFiniteValues"];
+    for (const auto& value : values["first"])
+        std::cerr << "kubro-dump: " << file << ": offset " << value["offset"].get<std::size_t>() << ": "
+                  << value["what"].get<std::string>() << " is " << value["value"].get<std::string>() << "\n";
+    const std::size_t more = values["count"].get<std::size_t>() - values["first"].size();
+    if (more > 0)
+        std::cerr << "kubro-dump: " << file << ": " << more << " more values that are no finite number\n";
+}
+
+// `shown` is the file's name as it may be printed.
+int Run(const std::string& file, const std::string& shown, Mode mode, bool summary,
+        const std::string& extractFolder) {
+    MappedStream stream(file);
+    const auto small = [](const std::string& name) {
+        return name == "header" || name == "trailer" || name == "textures" || name == "nonFiniteValues";
+    };
+    // Checked whole before anything is printed or written, so that a damaged stream gives no half output.
+    const nlohmann::json kept = ReadKept(stream, false, small);
+    ReportNonFinite(shown, kept);
+    if (mode == Mode::Summary) {
+        std::cout << streamreader::Summary(kept);
+        return 0;
+    }
+    if (mode == Mode::Json) {
+        bool first = true;
+        ReadKept(stream, true, small, [&](const char* name, nlohmann::json&& section) {
+            PrintMember(std::cout, name, section, first);
+            first = false;
+        });
+        std::cout << "\n}\n";
+        return 0;
+    }
+    const streamreader::Extraction extraction =
+        streamreader::ExtractEmbeddedFiles(kept, stream.Bytes(), extractFolder);
+    for (const auto& written : extraction.written)
+        std::cout << streamreader::PrintableText(written.string()) << "\n";
+    for (const auto& failure : extraction.failed)
+        std::cerr << "kubro-dump: " << shown << ": cannot write \""
+                  << streamreader::PrintableText(failure.name) << "\": " << failure.reason << "\n";
+    if (summary)
+        std::cout << streamreader::Summary(kept);
+    return extraction.failed.empty() ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Reads a Kubro export stream, checks every record and prints it."};
@@ -23,29 +109,16 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 64;
     }
-
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "kubro-dump: " << file << ": cannot open the file\n";
-        return 1;
-    }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                           std::istreambuf_iterator<char>()};
+    const Mode mode = !extractFolder.empty() ? Mode::Extract : summary ? Mode::Summary : Mode::Json;
+    const std::string shownFile = streamreader::PrintableText(file);
+    // Past a file size limit a write fails and is reported, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
-        const nlohmann::json stream = streamreader::ReadStream(bytes);
-        if (!extractFolder.empty())
-            for (const auto& written : streamreader::ExtractEmbeddedFiles(stream, bytes, extractFolder))
-                std::cout << written.string() << "\n";
-        if (summary)
-            std::cout << streamreader::Summary(stream);
-        else if (extractFolder.empty())
-            std::cout << stream.dump(2) << "\n";
-    } catch (const streamreader::StreamError& error) {
-        std::cerr << "kubro-dump: " << file << ": " << error.what() << "\n";
-        return 1;
+        std::ios::sync_with_stdio(false);
+        return Run(file, shownFile, mode, summary, extractFolder) == 0 && std::cout.flush() ? 0 : 1;
     } catch (const std::exception& error) {
-        std::cerr << "kubro-dump: " << error.what() << "\n";
+        std::cout.flush();
+        std::cerr << "kubro-dump: " << shownFile << ": " << streamreader::PrintableText(error.what()) << "\n";
         return 1;
     }
-    return 0;
 }

@@ -2,11 +2,11 @@
 
 namespace streamreader {
 
-void ParseBox(StreamCursor& cursor, StreamState& state) {
+nlohmann::json ParseBox(StreamCursor& cursor, StreamState&) {
     nlohmann::json box;
     box["min"] = ReadPoint(cursor, "box minimum");
     box["max"] = ReadPoint(cursor, "box maximum");
-    state.document["box"] = std::move(box);
+    return box;
 }
 
 } // namespace streamreader

@@ -1,3 +1,4 @@
+#include "GuidText.h"
 #include "Sections.h"
 
 namespace streamreader {
@@ -19,24 +20,24 @@ int32_t ReadTableReference(StreamCursor& cursor, const char* what, StreamState& 
 nlohmann::json ReadPlacement(StreamCursor& cursor) {
     nlohmann::json placement;
     placement["name"] = cursor.Str("library part name");
-    placement["x"] = cursor.Double("placement x");
-    placement["y"] = cursor.Double("placement y");
-    placement["z"] = cursor.Double("placement z");
-    placement["angle"] = cursor.Double("angle");
-    placement["a"] = cursor.Double("a");
-    placement["b"] = cursor.Double("b");
+    placement["x"] = cursor.Real("placement x");
+    placement["y"] = cursor.Real("placement y");
+    placement["z"] = cursor.Real("placement z");
+    placement["angle"] = cursor.Real("angle");
+    placement["a"] = cursor.Real("a");
+    placement["b"] = cursor.Real("b");
     placement["flag"] = cursor.Bool("object flag");
-    placement["libraryA"] = cursor.Double("library a");
-    placement["libraryB"] = cursor.Double("library b");
-    placement["height"] = cursor.Double("height");
-    placement["libraryHeight"] = cursor.Double("library height");
+    placement["libraryA"] = cursor.Real("library a");
+    placement["libraryB"] = cursor.Real("library b");
+    placement["height"] = cursor.Real("height");
+    placement["libraryHeight"] = cursor.Real("library height");
     placement["hasGeometry"] = cursor.Bool("has geometry");
     return placement;
 }
 
 } // namespace
 
-void ParseElements(StreamCursor& cursor, StreamState& state) {
+nlohmann::json ParseElements(StreamCursor& cursor, StreamState& state) {
     nlohmann::json elements = nlohmann::json::array();
     for (int32_t i = 0; i < state.Count(Counter::Object); ++i) {
         nlohmann::json element;
@@ -45,15 +46,15 @@ void ParseElements(StreamCursor& cursor, StreamState& state) {
         element["story"] = ReadTableReference(cursor, "element story", state, Counter::Story, "STORY");
         const std::size_t guidAt = cursor.Offset();
         const std::string guid = cursor.CStr("element guid");
-        if (guid.size() < 2 || guid.front() != '{' || guid.back() != '}')
-            cursor.FailAt(guidAt, "element guid \"" + guid + "\" is not between braces");
+        if (!IsBracedGuid(guid))
+            cursor.FailAt(guidAt, "element guid \"" + guid + "\" is not a GUID between braces");
         element["guid"] = guid;
         element["placement"] = nullptr;
         if (cursor.Bool("is library part"))
             element["placement"] = ReadPlacement(cursor);
         elements.push_back(std::move(element));
     }
-    state.document["elements"] = std::move(elements);
+    return elements;
 }
 
 } // namespace streamreader

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace streamreader {
 
@@ -25,12 +26,30 @@ private:
     int fd;
 };
 
-std::string Numbered(const std::string& name, int number) {
+// The most bytes of a name that Linux file systems take.
+constexpr std::size_t MaxNameBytes = 255;
+// A longer ending is no extension worth keeping when a name must be shortened.
+constexpr std::size_t MaxKeptExtensionBytes = 32;
+
+// The start of the character in which byte `at` lies (UTF-8 continuation bytes are 10xxxxxx).
+std::size_t CharacterStart(const std::string& text, std::size_t at) {
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
+// The name with `suffix` put before its extension, its base cut at a character boundary so that the
+// whole fits MaxNameBytes.
+std::string Fitted(const std::string& name, const std::string& suffix) {
     const std::size_t dot = name.rfind('.');
-    const std::string suffix = " (" + std::to_string(number) + ")";
-    if (dot == std::string::npos || dot == 0)
-        return name + suffix;
-    return name.substr(0, dot) + suffix + name.substr(dot);
+    const bool hasExtension =
+        dot != std::string::npos && dot != 0 && name.size() - dot <= MaxKeptExtensionBytes;
+    const std::string extension = hasExtension ? name.substr(dot) : std::string();
+    std::string base = hasExtension ? name.substr(0, dot) : name;
+    const std::size_t room = MaxNameBytes - suffix.size() - extension.size();
+    if (base.size() > room)
+        base.resize(CharacterStart(base, room));
+    return base + suffix + extension;
 }
 
 bool WriteAll(int fd, std::span<const unsigned char> data) {
@@ -45,16 +64,24 @@ bool WriteAll(int fd, std::span<const unsigned char> data) {
     return true;
 }
 
-// Creates the file in the folder, never through a link and never over a file that is there.
-std::string CreateFile(int folder, const std::string& name, std::span<const unsigned char> data) {
-    for (int number = 1;; ++number) {
-        const std::string candidate = number == 1 ? name : Numbered(name, number);
+// Creates the file in the folder, never through a link and never over a file that is there: the
+// name, or failing that "name (n).ext" from `number` on. Gives the name written, or throws with the
+// system's reason; a file that could not be written whole is removed.
+std::string CreateFile(int folder, const std::string& name, int& number,
+                       std::span<const unsigned char> data) {
+    for (;; ++number) {
+        const std::string candidate = number == 1 ? name : Fitted(name, " (" + std::to_string(number) + ")");
         const Descriptor file(
             ::openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (file.Get() < 0 && errno == EEXIST)
             continue;
-        if (file.Get() < 0 || !WriteAll(file.Get(), data))
-            throw std::runtime_error("cannot write \"" + candidate + "\": " + std::strerror(errno));
+        if (file.Get() < 0)
+            throw std::runtime_error(std::strerror(errno));
+        if (!WriteAll(file.Get(), data)) {
+            const int error = errno;
+            ::unlinkat(folder, candidate.c_str(), 0);
+            throw std::runtime_error(std::strerror(error));
+        }
         return candidate;
     }
 }
@@ -68,25 +95,32 @@ std::string SafeFileName(const std::string& name, std::size_t index) {
             c = '_';
     if (safe.empty() || safe == "." || safe == "..")
         return "file_" + std::to_string(index);
-    return safe;
+    return safe.size() > MaxNameBytes ? Fitted(safe, "") : safe;
 }
 
-std::vector<std::filesystem::path> ExtractEmbeddedFiles(const nlohmann::json& stream,
-                                                        std::span<const unsigned char> bytes,
-                                                        const std::filesystem::path& folder) {
+Extraction ExtractEmbeddedFiles(const nlohmann::json& stream, std::span<const unsigned char> bytes,
+                                const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() < 0)
         throw std::runtime_error("cannot open the folder " + folder.string() + ": " + std::strerror(errno));
-    std::vector<std::filesystem::path> written;
+    Extraction extraction;
+    // The next number to try for each name, so that many files of one name take no quadratic walk.
+    std::unordered_map<std::string, int> nextNumber;
     std::size_t index = 0;
     for (const auto& file : stream.at("textures").at("files")) {
         const auto data =
             bytes.subspan(file.at("offset").get<std::size_t>(), file.at("size").get<std::size_t>());
-        written.push_back(folder / CreateFile(directory.Get(), SafeFileName(file.at("name"), index), data));
+        const std::string name = SafeFileName(file.at("name"), index);
+        int& number = nextNumber.try_emplace(name, 1).first->second;
+        try {
+            extraction.written.push_back(folder / CreateFile(directory.Get(), name, number, data));
+        } catch (const std::runtime_error& error) {
+            extraction.failed.push_back({name, error.what()});
+        }
         ++index;
     }
-    return written;
+    return extraction;
 }
 
 } // namespace streamreader

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 namespace streamreader {
 
@@ -22,10 +23,11 @@ bool EndsInNumber(const std::string& base) {
 
 } // namespace
 
-bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+std::string FoldAsciiCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
 }
 
 std::string ParameterFileBase(const std::string& name) {
@@ -35,31 +37,34 @@ std::string ParameterFileBase(const std::string& name) {
     return name.substr(0, dot);
 }
 
-EmbeddedNames::EmbeddedNames(const nlohmann::json& document) {
-    if (!document.contains("textures"))
-        return;
-    for (const auto& file : document["textures"]["files"]) {
-        const std::string name = file["name"];
-        const std::size_t dot = name.rfind('.');
-        const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
-        files.push_back({name, base, EndsInNumber(base)});
+void EmbeddedNames::Add(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
+    nameSet.insert(name);
+    if (!EndsInNumber(base)) {
+        byFoldedName.try_emplace(FoldAsciiCase(name), names.size());
+        byFoldedBase.try_emplace(FoldAsciiCase(base), names.size());
     }
+    names.push_back(name);
 }
 
 bool EmbeddedNames::IsEmbedded(const std::string& name) const {
-    return std::any_of(files.begin(), files.end(), [&](const File& file) { return file.name == name; });
+    return nameSet.contains(name);
 }
 
+std::size_t EmbeddedNames::Find(const FirstFiles& firsts, const std::string& key) {
+    const auto found = firsts.find(key);
+    return found == firsts.end() ? SIZE_MAX : found->second;
+}
+
+// The first file in stream order that matches in any of the three ways.
 std::string EmbeddedNames::MustHaveReplaced(const std::string& value) const {
     if (IsEmbedded(value))
         return {};
-    const std::string base = ParameterFileBase(value);
-    for (const File& file : files)
-        if (!file.numbered &&
-            (EqualIgnoringAsciiCase(file.name, value) || EqualIgnoringAsciiCase(file.base, value) ||
-             EqualIgnoringAsciiCase(file.base, base)))
-            return file.name;
-    return {};
+    const std::string folded = FoldAsciiCase(value);
+    const std::size_t first = std::min({Find(byFoldedName, folded), Find(byFoldedBase, folded),
+                                        Find(byFoldedBase, FoldAsciiCase(ParameterFileBase(value)))});
+    return first == SIZE_MAX ? std::string() : names[first];
 }
 
 } // namespace streamreader

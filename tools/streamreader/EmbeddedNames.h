@@ -2,16 +2,16 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace streamreader {
 
 class EmbeddedNames {
 public:
-    // From the "textures" part of the document read so far.
-    explicit EmbeddedNames(const nlohmann::json& document);
+    // The next embedded file of the TEXTURES section.
+    void Add(const std::string& name);
 
     bool IsEmbedded(const std::string& name) const;
     // The embedded file that the writer must have put in place of a file name that a shader
@@ -21,17 +21,21 @@ public:
     std::string MustHaveReplaced(const std::string& value) const;
 
 private:
-    struct File {
-        std::string name;
-        std::string base;
-        bool numbered; // the base may carry a number that the writer appended to tell repeats apart
-    };
-    std::vector<File> files;
+    // The first file of each key, among the files whose base carries no number that the writer may
+    // have appended to tell repeats apart.
+    using FirstFiles = std::unordered_map<std::string, std::size_t>;
+    static std::size_t Find(const FirstFiles& firsts, const std::string& key);
+
+    std::vector<std::string> names;
+    std::unordered_set<std::string> nameSet;
+    FirstFiles byFoldedName; // the name in ASCII lower case
+    FirstFiles byFoldedBase; // the name without extension, in ASCII lower case
 };
 
 // The base that a file name in a parameter stands for: without an extension of fewer than 5 characters.
 std::string ParameterFileBase(const std::string& name);
 
-bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b);
+// The text with ASCII capitals made small; other bytes stay.
+std::string FoldAsciiCase(std::string text);
 
 } // namespace streamreader

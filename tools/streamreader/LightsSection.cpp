@@ -21,7 +21,7 @@ int32_t ReadCount(StreamCursor& cursor, const char* what, std::size_t smallestIt
 
 // A light names its element by the element's ELEMENTS position. Lights come in the order of their
 // elements, and an element's lights by their numbers, from 1, with gaps for the lights left out.
-void ParseLights(StreamCursor& cursor, StreamState& state) {
+nlohmann::json ParseLights(StreamCursor& cursor, StreamState& state) {
     nlohmann::json lights = nlohmann::json::array();
     int32_t previousObject = -1;
     int32_t previousNumber = 0;
@@ -49,8 +49,7 @@ void ParseLights(StreamCursor& cursor, StreamState& state) {
         previousObject = object;
         previousNumber = number;
         light["number"] = number;
-        light["color"] = {cursor.Double("light red"), cursor.Double("light green"),
-                          cursor.Double("light blue")};
+        light["color"] = {cursor.Real("light red"), cursor.Real("light green"), cursor.Real("light blue")};
         light["position"] = ReadPoint(cursor, "light position");
         light["target"] = ReadPoint(cursor, "light target");
         const std::size_t shadowAt = cursor.Offset();
@@ -58,13 +57,13 @@ void ParseLights(StreamCursor& cursor, StreamState& state) {
         if (shadow != 0 && shadow != 1)
             cursor.FailAt(shadowAt, "light shadow flag " + std::to_string(shadow) + " is not 0 or 1");
         light["castsShadow"] = shadow == 1;
-        light["attenuation"] = cursor.Double("light attenuation");
-        light["radius"] = cursor.Double("light radius");
-        light["coneAngles"] = {cursor.Double("light cone angle"), cursor.Double("light cone angle")};
-        light["angleFalloff"] = cursor.Double("light angle falloff");
-        light["minDistance"] = cursor.Double("light minimum distance");
-        light["maxDistance"] = cursor.Double("light maximum distance");
-        light["distanceFalloff"] = cursor.Double("light distance falloff");
+        light["attenuation"] = cursor.Real("light attenuation");
+        light["radius"] = cursor.Real("light radius");
+        light["coneAngles"] = {cursor.Real("light cone angle"), cursor.Real("light cone angle")};
+        light["angleFalloff"] = cursor.Real("light angle falloff");
+        light["minDistance"] = cursor.Real("light minimum distance");
+        light["maxDistance"] = cursor.Real("light maximum distance");
+        light["distanceFalloff"] = cursor.Real("light distance falloff");
         const int32_t count = ReadCount(cursor, "light parameter count", SmallestParameterBytes);
         nlohmann::json parameters = nlohmann::json::array();
         for (int32_t p = 0; p < count; ++p)
@@ -72,7 +71,7 @@ void ParseLights(StreamCursor& cursor, StreamState& state) {
         light["parameters"] = std::move(parameters);
         lights.push_back(std::move(light));
     }
-    state.document["lights"] = std::move(lights);
+    return lights;
 }
 
 } // namespace streamreader

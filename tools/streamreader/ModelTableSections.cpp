@@ -3,33 +3,33 @@
 
 namespace streamreader {
 
-void ParseClasses(StreamCursor& cursor, StreamState& state) {
+nlohmann::json ParseClasses(StreamCursor& cursor, StreamState& state) {
     nlohmann::json classes = nlohmann::json::array();
     for (int32_t i = 0; i < state.Count(Counter::Class); ++i) {
         const int32_t id = cursor.Long("class id");
         classes.push_back({{"id", id}, {"name", cursor.Str("class name")}});
     }
-    state.document["classes"] = std::move(classes);
+    return classes;
 }
 
-void ParseStories(StreamCursor& cursor, StreamState& state) {
+nlohmann::json ParseStories(StreamCursor& cursor, StreamState& state) {
     nlohmann::json stories = nlohmann::json::array();
     for (int32_t i = 0; i < state.Count(Counter::Story); ++i) {
         nlohmann::json story;
         story["index"] = cursor.Long("story index");
         story["text"] = cursor.Str("story text");
-        story["elevation"] = cursor.Double("story elevation");
-        story["height"] = cursor.Double("story height");
+        story["elevation"] = cursor.Real("story elevation");
+        story["height"] = cursor.Real("story height");
         stories.push_back(std::move(story));
     }
-    state.document["stories"] = std::move(stories);
+    return stories;
 }
 
-void ParseLayers(StreamCursor& cursor, StreamState& state) {
+nlohmann::json ParseLayers(StreamCursor& cursor, StreamState& state) {
     nlohmann::json layers = nlohmann::json::array();
     for (int32_t i = 0; i < state.Count(Counter::Layer); ++i)
         layers.push_back(cursor.Str("layer name"));
-    state.document["layers"] = std::move(layers);
+    return layers;
 }
 
 } // namespace streamreader

@@ -23,7 +23,7 @@ nlohmann::json ReadParameter(StreamCursor& cursor) {
     case 0:
         break;
     case 1:
-        parameter["value"] = cursor.Double("parameter number");
+        parameter["value"] = cursor.Real("parameter number");
         break;
     case 2:
         parameter["value"] = cursor.Str("parameter text");
@@ -42,7 +42,7 @@ nlohmann::json ReadParameter(StreamCursor& cursor) {
         nlohmann::json items = nlohmann::json::array();
         for (std::size_t i = 0; i < count; ++i) {
             if (type == 3)
-                items.push_back(cursor.Double("parameter array number"));
+                items.push_back(cursor.Real("parameter array number"));
             else
                 items.push_back(cursor.Str("parameter array text"));
         }

@@ -3,9 +3,9 @@
 namespace streamreader {
 
 nlohmann::json ReadPoint(StreamCursor& cursor, const char* what) {
-    const double x = cursor.Double(what);
-    const double z = cursor.Double(what);
-    const double y = cursor.Double(what);
+    const nlohmann::json x = cursor.Real(what);
+    const nlohmann::json z = cursor.Real(what);
+    const nlohmann::json y = cursor.Real(what);
     return {x, y, z};
 }
 

@@ -24,4 +24,10 @@ const std::vector<Section>& Sections() {
     return sections;
 }
 
+void ParseSections(std::vector<Section>::const_iterator first, StreamCursor& cursor, StreamState& state,
+                   const SectionSink& sink) {
+    for (auto section = first; section != Sections().end(); ++section)
+        sink(section->name, section->parse(cursor, state));
+}
+
 } // namespace streamreader

@@ -1,6 +1,7 @@
 // The sections of the stream in their order. A new section is added in Sections.cpp alone.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,29 +12,37 @@ namespace streamreader {
 
 struct Section {
     const char* name;
-    // Reads the section's records at the cursor into state.document[name].
-    void (*parse)(StreamCursor& cursor, StreamState& state);
+    // Reads the section's records at the cursor; gives them as JSON, keeping in `state` only what
+    // later sections check against.
+    nlohmann::json (*parse)(StreamCursor& cursor, StreamState& state);
 };
 
 const std::vector<Section>& Sections();
 
+// Called with each section's JSON as soon as the section is read.
+using SectionSink = std::function<void(const char* name, nlohmann::json&& section)>;
+
+// Reads the sections from `first` to the last, handing each to `sink`.
+void ParseSections(std::vector<Section>::const_iterator first, StreamCursor& cursor, StreamState& state,
+                   const SectionSink& sink);
+
 // The section parsers, one file each.
-void ParseHeader(StreamCursor& cursor, StreamState& state);
-void ParseBox(StreamCursor& cursor, StreamState& state);
-void ParseShadersRGB(StreamCursor& cursor, StreamState& state);
-void ParseTextures(StreamCursor& cursor, StreamState& state);
-void ParseShadersInternal(StreamCursor& cursor, StreamState& state);
-void ParseShadersCinema4D(StreamCursor& cursor, StreamState& state);
-void ParseClasses(StreamCursor& cursor, StreamState& state);
-void ParseStories(StreamCursor& cursor, StreamState& state);
-void ParseLayers(StreamCursor& cursor, StreamState& state);
-void ParseElements(StreamCursor& cursor, StreamState& state);
-void ParsePoints(StreamCursor& cursor, StreamState& state);
-void ParseUVWCoords(StreamCursor& cursor, StreamState& state);
-void ParseObjects(StreamCursor& cursor, StreamState& state);
-void ParseLights(StreamCursor& cursor, StreamState& state);
-void ParseCameraSets(StreamCursor& cursor, StreamState& state);
-void ParseCameras(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseHeader(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseBox(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseShadersRGB(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseTextures(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseShadersInternal(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseShadersCinema4D(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseClasses(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseStories(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseLayers(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseElements(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParsePoints(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseUVWCoords(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseObjects(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseLights(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseCameraSets(StreamCursor& cursor, StreamState& state);
+nlohmann::json ParseCameras(StreamCursor& cursor, StreamState& state);
 
 // One parameter record (of SHADERS_CINEMA4D and LIGHTS): name, type and value.
 nlohmann::json ReadParameter(StreamCursor& cursor);

@@ -7,15 +7,6 @@ namespace {
 
 constexpr const char* ShaderImageKey = "C4D_SHIMAGE_FILE";
 
-// The materials type of the SHADERS_RGB head; 0 when the section has none, or when SHADERS_RGB is
-// still deciding whether it has one.
-int32_t MaterialsType(const StreamState& state) {
-    const auto section = state.document.find("shadersRGB");
-    if (section == state.document.end() || section->at("head").is_null())
-        return 0;
-    return section->at("head").at("materialsType").get<int32_t>();
-}
-
 nlohmann::json ReadTexturePart(StreamCursor& cursor, const EmbeddedNames& embedded) {
     nlohmann::json texture;
     const std::size_t fileAt = cursor.Offset();
@@ -24,9 +15,9 @@ nlohmann::json ReadTexturePart(StreamCursor& cursor, const EmbeddedNames& embedd
     if (!embedded.IsEmbedded(file) && !file.ends_with(".jpg"))
         cursor.FailAt(fileAt, "internal shader texture \"" + file + "\" names no embedded file");
     texture["file"] = file;
-    texture["rotation"] = cursor.Double("texture rotation");
-    texture["xSize"] = cursor.Double("texture x size");
-    texture["ySize"] = cursor.Double("texture y size");
+    texture["rotation"] = cursor.Real("texture rotation");
+    texture["xSize"] = cursor.Real("texture x size");
+    texture["ySize"] = cursor.Real("texture y size");
     texture["bump"] = cursor.Bool("texture bump flag");
     texture["transparent"] = cursor.Bool("texture transparent flag");
     texture["mirrorX"] = cursor.Bool("texture mirror x flag");
@@ -50,11 +41,11 @@ void CheckCount(const StreamCursor& cursor, const StreamState& state, Counter co
 
 } // namespace
 
-void ParseShadersInternal(StreamCursor& cursor, StreamState& state) {
-    const int32_t materialsType = MaterialsType(state);
+nlohmann::json ParseShadersInternal(StreamCursor& cursor, StreamState& state) {
+    const int32_t materialsType = state.materialsType;
     CheckCount(cursor, state, Counter::ShInt, materialsType != 1 || state.Count(Counter::ShInt) == 0,
                "yet the materials type is 1");
-    const EmbeddedNames embedded(state.document);
+    const EmbeddedNames& embedded = state.embedded;
     nlohmann::json shaders = nlohmann::json::array();
     for (int32_t i = 0; i < state.Count(Counter::ShInt); ++i) {
         nlohmann::json shader;
@@ -65,24 +56,24 @@ void ParseShadersInternal(StreamCursor& cursor, StreamState& state) {
             cursor.FailAt(constantAt, "the internal shader's constant flag is false");
         nlohmann::json values = nlohmann::json::array();
         for (int value = 0; value < 13; ++value)
-            values.push_back(cursor.Double("internal shader value"));
+            values.push_back(cursor.Real("internal shader value"));
         shader["values"] = std::move(values);
         shaders.push_back(std::move(shader));
     }
-    state.document["shadersInternal"] = std::move(shaders);
+    return shaders;
 }
 
 // One record per material: its extra parameters. A shader image text that names an embedded file
 // must have become that file's name in the stream.
-void ParseShadersCinema4D(StreamCursor& cursor, StreamState& state) {
-    const int32_t materialsType = MaterialsType(state);
+nlohmann::json ParseShadersCinema4D(StreamCursor& cursor, StreamState& state) {
+    const int32_t materialsType = state.materialsType;
     const int32_t count = state.Count(Counter::ShC4D);
     CheckCount(cursor, state, Counter::ShC4D, materialsType == 0 || materialsType == 3 || count == 0,
                "yet the materials type is not 3");
     CheckCount(cursor, state, Counter::ShC4D, count == 0 || count == state.Count(Counter::ShInt),
                "for " + std::to_string(state.Count(Counter::ShInt)) +
                    " SHADERS_INTERNAL records; both have one per material");
-    const EmbeddedNames embedded(state.document);
+    const EmbeddedNames& embedded = state.embedded;
     nlohmann::json materials = nlohmann::json::array();
     for (int32_t i = 0; i < count; ++i) {
         const std::size_t countAt = cursor.Offset();
@@ -104,7 +95,7 @@ void ParseShadersCinema4D(StreamCursor& cursor, StreamState& state) {
         }
         materials.push_back(std::move(parameters));
     }
-    state.document["shadersCinema4D"] = std::move(materials);
+    return materials;
 }
 
 } // namespace streamreader

@@ -23,13 +23,13 @@ nlohmann::json PlausibleHead(StreamCursor cursor) {
 // section without records.
 bool RestReadsAfterHead(StreamCursor cursor, StreamState state, const nlohmann::json& head) {
     cursor.Bytes(HeadBytes, "materials head");
-    state.document["shadersRGB"] = {{"head", head}, {"materials", nlohmann::json::array()}};
+    state.materialsType = head.at("materialsType").get<int32_t>();
+    state.keepMeshRecords = false;
     const auto& sections = Sections();
-    auto next = std::find_if(sections.begin(), sections.end(),
-                             [](const Section& section) { return section.parse == ParseShadersRGB; });
+    const auto next = std::find_if(sections.begin(), sections.end(),
+                                   [](const Section& section) { return section.parse == ParseShadersRGB; });
     try {
-        for (++next; next != sections.end(); ++next)
-            next->parse(cursor, state);
+        ParseSections(next + 1, cursor, state, [](const char*, nlohmann::json&&) {});
     } catch (const StreamError&) {
         return false;
     }
@@ -47,7 +47,7 @@ bool HasHead(const StreamCursor& cursor, const StreamState& state) {
 
 // The head stands only when the host listed its materials. With records it must be there; without
 // any it is there exactly when the rest of the stream reads with it.
-void ParseShadersRGB(StreamCursor& cursor, StreamState& state) {
+nlohmann::json ParseShadersRGB(StreamCursor& cursor, StreamState& state) {
     nlohmann::json section;
     section["head"] = nullptr;
     if (HasHead(cursor, state)) {
@@ -57,6 +57,7 @@ void ParseShadersRGB(StreamCursor& cursor, StreamState& state) {
         if (materialsType < 1 || materialsType > 3)
             cursor.FailAt(headAt + 4, "materials type " + std::to_string(materialsType) + " is not 1 to 3");
         section["head"] = {{"largestMaterialIndex", largestIndex}, {"materialsType", materialsType}};
+        state.materialsType = materialsType;
     }
     nlohmann::json materials = nlohmann::json::array();
     for (int32_t i = 0; i < state.Count(Counter::Sh); ++i) {
@@ -68,11 +69,11 @@ void ParseShadersRGB(StreamCursor& cursor, StreamState& state) {
         if (kind < 0 || kind > 3)
             cursor.FailAt(kindAt, "material kind " + std::to_string(kind) + " is not 0 to 3");
         material["kind"] = kind;
-        material["color"] = {cursor.Double("red"), cursor.Double("green"), cursor.Double("blue")};
+        material["color"] = {cursor.Real("red"), cursor.Real("green"), cursor.Real("blue")};
         materials.push_back(std::move(material));
     }
     section["materials"] = std::move(materials);
-    state.document["shadersRGB"] = std::move(section);
+    return section;
 }
 
 } // namespace streamreader

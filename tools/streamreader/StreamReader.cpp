@@ -2,18 +2,21 @@
 
 #include <sstream>
 
+#include "PrintableText.h"
 #include "Sections.h"
 
 namespace streamreader {
 
 namespace {
 
+constexpr std::size_t ProgressBytes = std::size_t(16) << 20;
+
 const Counter trailerOrder[CounterCount] = {
     Counter::Sh,      Counter::Tex,   Counter::ShInt,  Counter::ShC4D,     Counter::Class,
     Counter::Story,   Counter::Layer, Counter::Object, Counter::Point,     Counter::Uvw,
     Counter::Normals, Counter::Poly,  Counter::Lights, Counter::CameraSet, Counter::Camera};
 
-void ReadTrailer(std::span<const unsigned char> bytes, StreamState& state) {
+nlohmann::json ReadTrailer(std::span<const unsigned char> bytes, StreamState& state) {
     const std::size_t start = bytes.size() - TrailerBytes;
     StreamCursor trailer(bytes.subspan(start), TrailerBytes);
     nlohmann::json counts = nlohmann::json::object();
@@ -28,7 +31,14 @@ void ReadTrailer(std::span<const unsigned char> bytes, StreamState& state) {
     if (state.Count(Counter::Normals) != 0)
         throw StreamError(start + 40, "the stream has no normals, yet the trailer counts " +
                                           std::to_string(state.Count(Counter::Normals)));
-    state.document["trailer"] = std::move(counts);
+    return counts;
+}
+
+nlohmann::json NonFiniteList(const StreamCursor& cursor) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const NonFiniteValue& value : cursor.NonFinite())
+        list.push_back({{"offset", value.offset}, {"what", value.what}, {"value", value.value}});
+    return {{"count", cursor.NonFiniteCount()}, {"first", std::move(list)}};
 }
 
 } // namespace
@@ -40,19 +50,33 @@ const char* CounterName(Counter counter) {
     return names[static_cast<std::size_t>(counter)];
 }
 
-nlohmann::json ReadStream(std::span<const unsigned char> bytes) {
+void ReadStreamSections(std::span<const unsigned char> bytes, const ReadOptions& options,
+                        const SectionSink& sink) {
     constexpr std::size_t smallestHeader = 8 + 256 + 4 + 4 + 4 + 8 + 3 + 4 + 8 + 1 + 4;
     if (bytes.size() < smallestHeader + TrailerBytes)
         throw StreamError(bytes.size(), "the stream ends after " + std::to_string(bytes.size()) +
                                             " bytes, too short for a header and a trailer");
     StreamState state;
-    ReadTrailer(bytes, state);
+    state.keepMeshRecords = options.keepMeshRecords;
+    nlohmann::json trailer = ReadTrailer(bytes, state);
     StreamCursor cursor(bytes, bytes.size() - TrailerBytes);
-    for (const Section& section : Sections())
-        section.parse(cursor, state);
+    if (options.progress)
+        cursor.TellProgress(options.progress, ProgressBytes);
+    ParseSections(Sections().begin(), cursor, state,
+                  [&](const char* name, nlohmann::json&& section) { sink(name, std::move(section)); });
     if (cursor.Remaining() != 0)
         cursor.Fail(std::to_string(cursor.Remaining()) + " bytes between the last section and the trailer");
-    return state.document;
+    if (cursor.NonFiniteCount() > 0)
+        sink("nonFiniteValues", NonFiniteList(cursor));
+    sink("trailer", std::move(trailer));
+}
+
+nlohmann::json ReadStream(std::span<const unsigned char> bytes) {
+    nlohmann::json document = nlohmann::json::object();
+    ReadStreamSections(bytes, ReadOptions(), [&](const char* name, nlohmann::json&& section) {
+        document[name] = std::move(section);
+    });
+    return document;
 }
 
 std::string Summary(const nlohmann::json& stream) {
@@ -60,12 +84,15 @@ std::string Summary(const nlohmann::json& stream) {
     const auto& header = stream.at("header");
     out << "Kubro stream " << header.at("version").get<std::string>() << " for host generation "
         << header.at("hostGeneration").get<int>() << "\n";
-    out << "export \"" << header.at("exportName").get<std::string>() << "\" of project \""
-        << header.at("projectName").get<std::string>() << "\", unit " << header.at("exportUnit").get<int>()
-        << ", scale " << header.at("exportScale").get<double>()
+    out << "export \"" << PrintableText(header.at("exportName").get<std::string>()) << "\" of project \""
+        << PrintableText(header.at("projectName").get<std::string>()) << "\", unit "
+        << header.at("exportUnit").get<int>() << ", scale " << header.at("exportScale").dump()
         << (header.at("directMode").get<bool>() ? ", sent to Cinema 4D" : ", saved") << "\n";
     for (const auto& [name, count] : stream.at("trailer").items())
         out << "  " << name << ": " << count.get<int>() << "\n";
+    if (stream.contains("nonFiniteValues"))
+        out << "  values that are no finite number: " << stream["nonFiniteValues"]["count"].get<std::size_t>()
+            << "\n";
     return out.str();
 }
 

@@ -4,8 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "EmbeddedNames.h"
 
 namespace streamreader {
 
@@ -33,7 +36,14 @@ const char* CounterName(Counter counter);
 
 struct StreamState {
     std::array<int32_t, CounterCount> counts{};
-    nlohmann::json document = nlohmann::json::object();
+    // Whether the sections of the mesh (POINTS, UVWCOORD, OBJECTS) give their records as JSON;
+    // without, they are only checked.
+    bool keepMeshRecords = true;
+    // What later sections check against: the SHADERS_RGB head's materials type (0 when there is no
+    // head), the vertex count of every UVWCOORD record, and the embedded files.
+    int32_t materialsType = 0;
+    std::vector<int32_t> uvwVertexCounts;
+    EmbeddedNames embedded;
 
     int32_t Count(Counter counter) const { return counts[static_cast<std::size_t>(counter)]; }
 };

@@ -29,7 +29,7 @@ std::string_view SignatureOf(const std::string& mime) {
 } // namespace
 
 // The embedded files. Their bytes stay in the stream; the document gives where they start.
-void ParseTextures(StreamCursor& cursor, StreamState& state) {
+nlohmann::json ParseTextures(StreamCursor& cursor, StreamState& state) {
     nlohmann::json files = nlohmann::json::array();
     for (int32_t i = 0; i < state.Count(Counter::Tex); ++i) {
         nlohmann::json file;
@@ -39,9 +39,10 @@ void ParseTextures(StreamCursor& cursor, StreamState& state) {
             cursor.FailAt(mimeAt, "texture MIME type \"" + mime + "\" is none of the stream's");
         file["mime"] = mime;
         const std::size_t nameAt = cursor.Offset();
-        file["name"] = cursor.Str("texture file name");
-        if (file["name"].get<std::string>().empty())
+        const std::string name = cursor.Str("texture file name");
+        if (name.empty())
             cursor.FailAt(nameAt, "an embedded file without a name");
+        file["name"] = name;
         const uint32_t size = cursor.ULong("texture file size");
         file["size"] = size;
         file["offset"] = cursor.Offset();
@@ -54,9 +55,10 @@ void ParseTextures(StreamCursor& cursor, StreamState& state) {
         if (!hasSignature)
             cursor.FailAt(file["offset"].get<std::size_t>(),
                           "an embedded " + mime + " file whose bytes are no " + mime);
+        state.embedded.Add(name);
         files.push_back(std::move(file));
     }
-    state.document["textures"] = {{"files", std::move(files)}};
+    return {{"files", std::move(files)}};
 }
 
 } // namespace streamreader

@@ -84,6 +84,22 @@ Int32 CHCompareTexts(const char* first, const char* second, GS::CaseComparison c
     return 0;
 }
 
+Int32 CHCompareASCII(const char* first, const char* second, GS::CaseComparison comparison) {
+    const auto fold = [comparison](char byte) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (comparison == GS::CaseComparison::Insensitive && value >= 'A' && value <= 'Z')
+            return value + ('a' - 'A');
+        return static_cast<int>(value);
+    };
+    const std::string_view a = TextOf(first, -1);
+    const std::string_view b = TextOf(second, -1);
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (const int difference = fold(a[i]) - fold(b[i]); difference != 0)
+            return difference < 0 ? -1 : 1;
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 const char* CHSearchCharRight(const char* character, const char* text, Int32 length, GSCharCode) {
     const std::string_view wanted = TextOf(character, -1);
     const std::string_view haystack = TextOf(text, length);

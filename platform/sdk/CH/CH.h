@@ -12,6 +12,10 @@ Int32 CHTruncate(const char* source, char* destination, Int32 destinationSize, G
 Int32 CHCompareTexts(const char* first, const char* second, GS::CaseComparison comparison,
                      GSCharCode code = CC_Default);
 
+// Compares byte by byte; with Insensitive, the ASCII letters A to Z equal a to z and no other byte
+// changes. 0 when equal, negative or positive by the first differing byte otherwise.
+Int32 CHCompareASCII(const char* first, const char* second, GS::CaseComparison comparison);
+
 // The last occurrence of the character `character` (one UTF-8 character) in the text, or null.
 const char* CHSearchCharRight(const char* character, const char* text, Int32 length = -1,
                               GSCharCode code = CC_Default);

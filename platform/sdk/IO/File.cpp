@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -262,8 +263,9 @@ GSErrCode File::ReadBin(char* data, USize size, USize* read) {
             break;
         total += static_cast<std::size_t>(got);
     }
-    if (read != nullptr)
-        *read = static_cast<USize>(total);
+    if (read == nullptr)
+        return total == size ? NoError : ReadFailed;
+    *read = static_cast<USize>(total);
     return NoError;
 }
 
@@ -273,6 +275,17 @@ GSErrCode File::GetDataLength(UInt64* length) const {
     if (length == nullptr || result != 0)
         return FileNotFound;
     *length = static_cast<UInt64>(info.st_size) + buffered;
+    return NoError;
+}
+
+GSErrCode File::SetPosition(UInt64 position) {
+    if (status != NoError)
+        return status;
+    if (!IsOpen() || mode != ReadMode)
+        return FileNotOpen;
+    if (position > static_cast<UInt64>(std::numeric_limits<off_t>::max()) ||
+        ::lseek(descriptor, static_cast<off_t>(position), SEEK_SET) < 0)
+        return ReadFailed;
     return NoError;
 }
 

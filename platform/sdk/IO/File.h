@@ -57,9 +57,12 @@ public:
         }
         return WriteBinChecked(data, size);
     }
-    // Reads up to `size` bytes; `read` receives how many came.
-    GSErrCode ReadBin(char* data, USize size, USize* read);
+    // Reads up to `size` bytes; `read` receives how many came. Without `read`, fewer than `size`
+    // bytes is a failure (ReadFailed), so that no caller takes stale buffer bytes for file data.
+    GSErrCode ReadBin(char* data, USize size, USize* read = nullptr);
     GSErrCode GetDataLength(UInt64* length) const;
+    // Moves the read position of a file open for reading to `position` bytes from its start.
+    GSErrCode SetPosition(UInt64 position);
 
 private:
     GSErrCode WriteBinChecked(const char* data, USize size);

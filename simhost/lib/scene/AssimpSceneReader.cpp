@@ -10,6 +10,7 @@
 #include "scene/AssimpLightsAndCameras.h"
 #include "scene/AssimpTextures.h"
 #include "scene/GuidText.h"
+#include "scene/ImportWatchdog.h"
 #include "scene/SceneError.h"
 
 namespace kubrohost {
@@ -131,6 +132,7 @@ private:
 } // namespace
 
 Scene ReadAssimpScene(const std::filesystem::path& file) {
+    const ImportWatchdog watchdog(file);
     Assimp::Importer importer;
     // Faces become triangles, which are convex; identical vertices are shared, as a host's are.
     const aiScene* source =

@@ -18,11 +18,12 @@ std::filesystem::path PathOf(std::string text) {
 }
 
 // An embedded picture: compressed file bytes (mHeight 0), or texels of blue, green, red, alpha.
-std::optional<SceneTexture> EmbeddedTexture(const aiTexture& embedded) {
+std::optional<SceneTexture> EmbeddedTexture(const aiTexture& embedded, PixelBudget& budget) {
     const std::string name = PathOf(embedded.mFilename.C_Str()).filename().string();
     if (embedded.mHeight == 0)
         return TextureOfPicture(name, reinterpret_cast<const unsigned char*>(embedded.pcData),
-                                embedded.mWidth);
+                                embedded.mWidth, budget);
+    budget.Take(embedded.mWidth, embedded.mHeight, name);
     SceneTexture texture;
     texture.name = name;
     texture.pixelWidth = static_cast<int32_t>(embedded.mWidth);
@@ -45,10 +46,11 @@ int32_t AssimpTextures::Of(const aiMaterial& material) {
     if (const auto known = numbers.find(key); known != numbers.end())
         return known->second;
     if (const aiTexture* embedded = source.GetEmbeddedTexture(path.C_Str()))
-        return Add(EmbeddedTexture(*embedded), key);
+        return Add(EmbeddedTexture(*embedded, budget), key);
     const std::filesystem::path file = PathOf(key);
-    return Add(TextureOfPictureFile(file.filename().string(), file.is_absolute() ? file : folder / file),
-               key);
+    return Add(
+        TextureOfPictureFile(file.filename().string(), file.is_absolute() ? file : folder / file, budget),
+        key);
 }
 
 int32_t AssimpTextures::Add(std::optional<SceneTexture> texture, const std::string& key) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "scene/PixelBudget.h"
 #include "scene/SceneModel.h"
 
 struct aiMaterial;
@@ -27,6 +28,7 @@ private:
     const aiScene& source;
     std::filesystem::path folder;
     SceneModel& model;
+    PixelBudget budget;
     std::map<std::string, int32_t> numbers; // by the path the materials give
 };
 

@@ -60,6 +60,8 @@ double JsonPlace::Number() const {
     const double number = value->get<double>();
     if (!std::isfinite(number))
         Fail("the number is not finite");
+    if (std::fabs(number) > MaxSceneNumber)
+        Fail(value->dump() + " is beyond 1e9, the largest magnitude that a scene takes");
     return number;
 }
 

@@ -12,6 +12,11 @@
 
 namespace kubrohost {
 
+// The largest magnitude of a number in a scene file (1e9 m, a million kilometres): scaled by the
+// largest export scale (1e6) and offset by a location offset of the same bound, a length stays far
+// from overflowing, also when squared.
+constexpr double MaxSceneNumber = 1e9;
+
 class JsonPlace {
 public:
     JsonPlace(const nlohmann::json& value, std::string pointer)
@@ -29,7 +34,7 @@ public:
     JsonPlace At(std::size_t index) const;
 
     void RequireObject() const;
-    double Number() const; // finite
+    double Number() const; // finite, at most MaxSceneNumber in magnitude
     int32_t Int32() const; // integral, in range
     int32_t Int32In(int32_t lowest, int32_t highest) const;
     bool Bool() const;

@@ -25,12 +25,17 @@ void ReadColor(const JsonPlace& place, std::string_view key, double (&color)[3])
     }
 }
 
-SceneTexture ReadTexture(const JsonPlace& place, const std::filesystem::path& folder) {
+SceneTexture ReadTexture(const JsonPlace& place, const std::filesystem::path& folder, PixelBudget& budget) {
     const std::string name = place.String("name", "");
     SceneTexture texture;
     if (const std::optional<JsonPlace> picture = place.Find("picture")) {
         const std::filesystem::path file = folder / picture->String();
-        std::optional<SceneTexture> read = TextureOfPictureFile(name, file);
+        std::optional<SceneTexture> read;
+        try {
+            read = TextureOfPictureFile(name, file, budget);
+        } catch (const PictureTooLarge& error) {
+            picture->Fail(error.what());
+        }
         if (!read)
             picture->Fail(file.string() + " is no picture that the host reads");
         texture = std::move(*read);
@@ -38,8 +43,12 @@ SceneTexture ReadTexture(const JsonPlace& place, const std::filesystem::path& fo
         const int32_t width = place["width"].Int32In(0, MaxGeneratedSide);
         const int32_t height = place["height"].Int32In(0, MaxGeneratedSide);
         const std::optional<JsonPlace> color = place.Find("color");
-        texture =
-            TextureOfColor(name, width, height, color ? ReadColorOf(*color) : SceneColor{0.5, 0.5, 0.5});
+        try {
+            texture = TextureOfColor(name, width, height,
+                                     color ? ReadColorOf(*color) : SceneColor{0.5, 0.5, 0.5}, budget);
+        } catch (const PictureTooLarge& error) {
+            place.Fail(error.what());
+        }
     }
     texture.xSize = place.Number("xSize", texture.xSize);
     texture.ySize = place.Number("ySize", texture.ySize);
@@ -100,9 +109,10 @@ SceneExtraParameter ReadExtraParameter(const JsonPlace& place) {
 
 std::vector<SceneTexture> ReadTextures(const JsonPlace& root, const std::filesystem::path& folder) {
     std::vector<SceneTexture> textures;
+    PixelBudget budget;
     if (const std::optional<JsonPlace> list = root.Find("textures"))
         for (std::size_t i = 0; i < list->Size(); ++i)
-            textures.push_back(ReadTexture(list->At(i), folder));
+            textures.push_back(ReadTexture(list->At(i), folder, budget));
     return textures;
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 #include "scene/AssimpSceneReader.h"
 #include "scene/JsonSceneReader.h"
+#include "scene/PixelBudget.h"
 
 namespace kubrohost {
 
@@ -12,7 +14,14 @@ Scene LoadSceneFile(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".json" ? ReadJsonScene(file) : ReadAssimpScene(file);
+    try {
+        return extension == ".json" ? ReadJsonScene(file) : ReadAssimpScene(file);
+    } catch (const PictureTooLarge& error) {
+        // A model's picture: a scene file names the place of its own.
+        throw SceneError(file.string() + ": " + error.what());
+    } catch (const std::bad_alloc&) {
+        throw SceneError(file.string() + ": there is not enough memory to load it");
+    }
 }
 
 } // namespace kubrohost

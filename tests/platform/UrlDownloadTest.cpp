@@ -1,0 +1,104 @@
+// The HTTPS download against servers on the loopback: what is fetched, what is refused, and that a
+// refused or failed download leaves the target as it was and nothing else behind.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <filesystem>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "LoopbackWebServer.h"
+#include "TemporaryFolder.h"
+#include "UrlDownload.h"
+
+namespace {
+
+using os::DownloadResult;
+
+// A loopback port that nothing listens on.
+int ClosedPort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);
+    return ntohs(address.sin_port);
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(UrlDownloadTest, OnlyAWholeVerifiedHttpsBodyWithinTheLimitReplacesTheTarget) {
+    testsupport::LoopbackWebServer server;
+    testsupport::SilentServer silent;
+    const std::string body = "name=Kubro\r\nversion=2.63\r\n";
+    const std::string cap(64 * 1024, 'v');
+    server.Serve("/version.ini", {.body = body});
+    server.Serve("/moved", {.status = 302, .location = server.Address() + "/version.ini"});
+    server.Serve("/moved-twice", {.status = 301, .location = server.Address() + "/moved"});
+    server.Serve("/to-plain", {.status = 302, .location = server.PlainAddress() + "/version.ini"});
+    server.Serve("/loop", {.status = 302, .location = server.Address() + "/loop"});
+    server.Serve("/nowhere", {.status = 302, .body = "moved, but not said where"});
+    server.Serve("/broken", {.status = 500, .body = "version=2.63\n"});
+    server.Serve("/at-the-cap", {.body = cap});
+    server.Serve("/over-the-cap", {.body = cap + "v"});
+    server.Serve("/over-the-cap-in-chunks", {.body = cap + "v", .chunked = true});
+
+    const os::DownloadLimits quick{.connectTimeoutMs = 5000, .totalTimeoutMs = 10000};
+    const os::DownloadLimits impatient{.connectTimeoutMs = 300, .totalTimeoutMs = 1000};
+    const std::string trusted = server.CertificateFile().string();
+    struct Case {
+        std::string address;
+        std::string authorities;
+        os::DownloadLimits limits;
+        DownloadResult result;
+        std::string content; // of the target afterwards
+    };
+    const Case cases[] = {
+        {server.Address() + "/version.ini", trusted, quick, DownloadResult::Done, body},
+        {server.Address() + "/moved-twice", trusted, quick, DownloadResult::Done, body},
+        {server.Address() + "/at-the-cap", trusted, quick, DownloadResult::Done, cap},
+        {server.Address() + "/over-the-cap", trusted, quick, DownloadResult::TooLarge, "old"},
+        {server.Address() + "/over-the-cap-in-chunks", trusted, quick, DownloadResult::TooLarge, "old"},
+        {server.Address() + "/missing", trusted, quick, DownloadResult::HttpError, "old"},
+        {server.Address() + "/broken", trusted, quick, DownloadResult::HttpError, "old"},
+        {server.Address() + "/nowhere", trusted, quick, DownloadResult::HttpError, "old"},
+        {server.Address() + "/to-plain", trusted, quick, DownloadResult::RefusedAddress, "old"},
+        {server.Address() + "/loop", trusted, quick, DownloadResult::TooManyRedirects, "old"},
+        {server.PlainAddress() + "/version.ini", trusted, quick, DownloadResult::RefusedAddress, "old"},
+        {"file:///etc/hostname", trusted, quick, DownloadResult::RefusedAddress, "old"},
+        {server.Address() + "/version.ini", "", quick, DownloadResult::Untrusted, "old"},
+        {server.AddressByIp() + "/version.ini", trusted, quick, DownloadResult::Untrusted, "old"},
+        {silent.Address() + "/version.ini", trusted, impatient, DownloadResult::TimedOut, "old"},
+        {"https://127.0.0.1:" + std::to_string(ClosedPort()) + "/version.ini", trusted, quick,
+         DownloadResult::NetworkFailed, "old"},
+    };
+    for (const Case& c : cases) {
+        testsupport::TemporaryFolder folder;
+        const std::filesystem::path target = folder.Path() / "version.ini";
+        testsupport::WriteText(target, "old");
+        EXPECT_EQ(os::DownloadToFile({c.address, target, c.authorities, c.limits}), c.result) << c.address;
+        EXPECT_EQ(testsupport::ReadText(target), c.content) << c.address;
+        EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"version.ini"}) << c.address;
+    }
+}
+
+TEST(UrlDownloadTest, AFolderThatCannotTakeTheFileIsNoDownload) {
+    testsupport::LoopbackWebServer server;
+    server.Serve("/version.ini", {.body = "version=2.63\n"});
+    testsupport::TemporaryFolder folder;
+    const std::filesystem::path target = folder.Path() / "missing-folder" / "version.ini";
+    EXPECT_EQ(os::DownloadToFile({server.Address() + "/version.ini", target, server.CertificateFile(), {}}),
+              DownloadResult::FileFailed);
+    EXPECT_FALSE(std::filesystem::exists(target.parent_path()));
+}
+
+} // namespace
