@@ -4,6 +4,7 @@
 #include "GS/MemoryManager.h"
 #include "host/ExportSettings.h"
 #include "host/ResourceStrings.h"
+#include "resources/AddOnResources.h"
 #include "writer/ExportWriter.h"
 
 ExportContext::ExportContext(ModelerAPI::Model* model, const HostSaveParams* givenSaveParams,
@@ -14,6 +15,7 @@ ExportContext::ExportContext(ModelerAPI::Model* model, const HostSaveParams* giv
     saveParams = *givenSaveParams;
     try {
         settings = GS::NewObject<ExportSettings>(directMode, projectName);
+        Resources::RegisterOwnModule();
         strings = GS::NewObject<ResourceStrings>();
         try {
             writer = GS::NewObject<ExportWriter>(saveParams, settings, model);
