@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
     }
     testsupport::SetGeneration(generation);
 
-    kubrohost::HostLibrary host;
+    kubrohost::HostOptions hostOptions;
+    hostOptions.generation = generation;
+    kubrohost::HostLibrary host(hostOptions);
     try {
         if (triangles > 0) {
             const long bodies = static_cast<long>(size.elements) * size.bodiesPerElement;
