@@ -5,7 +5,7 @@ if(KUBRO_WERROR)
     add_compile_options(-Werror)
 endif()
 # GCC 12 at -O3 reports overlapping and overflowing copies inside the libstdc++ string and vector
-# code that it inlines into ours (its bugs 105329 and 106199); they are not in our code.
+# code that it inlines into ours (GCC bug 105329 for the first); they are not in our code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options($<$<CONFIG:Release>:-Wno-restrict$<SEMICOLON>-Wno-stringop-overflow>)
 endif()
