@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
         std::cerr << "kubro-export-bench: " << error.what() << "\n";
         return 1;
     }
-    kubrohost::HostLibrary host;
+    kubrohost::HostOptions hostOptions;
+    hostOptions.generation = generation;
+    kubrohost::HostLibrary host(hostOptions);
     try {
         if (triangles > 0) {
             const long bodies = static_cast<long>(size.elements) * size.bodiesPerElement;

@@ -1,6 +1,6 @@
 # The Debian packages that building, testing and running need, installed when missing.
 build_packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ clang pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
     libturbojpeg0-dev libstb-dev libassimp-dev

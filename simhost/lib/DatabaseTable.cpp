@@ -4,6 +4,7 @@
 
 #include "CameraCalls.h"
 #include "ElementTypeNames.h"
+#include "ExtraDataParts.h"
 #include "HostLibrary.h"
 #include "HostText.h"
 #include "ParameterRecords.h"
@@ -112,15 +113,18 @@ KHErr GetLocationOffset(KHHost* host, double* x, double* y) {
     return KH_NOERROR;
 }
 
-KHErr GetElementParameters(KHHost* host, const KHGuid* guid, uint64_t, KHParameter* records, int32_t capacity,
-                           int32_t* count) {
+KHErr GetElementParameters(KHHost* host, const KHGuid* guid, uint64_t mask, KHParameter* records,
+                           int32_t capacity, int32_t* count) {
     if (guid == nullptr)
         return KH_ERR_BADPARS;
     if (KHErr err = ElementFault(host, "database.getElementParameters", guid))
         return err;
     const SceneElement* element = RecordOf(host, guid);
-    if (element == nullptr)
+    const ExtraDataRequest request = RequestedExtraData(HostLibrary::Of(host).Generation(), mask);
+    if (element == nullptr || request == ExtraDataRequest::Refused)
         return KH_ERR_BADPARS;
+    if (request == ExtraDataRequest::WithoutParameters)
+        return CopyParameters({}, records, capacity, count);
     return CopyParameters(element->parameters, records, capacity, count);
 }
 

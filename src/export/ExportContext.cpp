@@ -5,6 +5,7 @@
 #include "c4d/C4DExecutablePath.h"
 #include "host/ExportSettings.h"
 #include "host/ResourceStrings.h"
+#include "resources/AddOnResources.h"
 #include "writer/ExportWriter.h"
 
 ExportContext::ExportContext(ModelerAPI::Model* model, const HostSaveParams* givenSaveParams,
@@ -15,6 +16,7 @@ ExportContext::ExportContext(ModelerAPI::Model* model, const HostSaveParams* giv
     saveParams = *givenSaveParams;
     try {
         settings = GS::NewObject<ExportSettings>(directMode, projectName);
+        Resources::RegisterOwnModule();
         strings = GS::NewObject<ResourceStrings>();
         c4dPath = GS::NewObject<C4DExecutablePath>();
         try {

@@ -2,6 +2,7 @@
 
 #include "ACAPI/HostConnection.h"
 #include "host/Generation.h"
+#include "resources/AddOnResources.h"
 
 namespace {
 
@@ -53,5 +54,7 @@ KHErr SetImportedFuncAddrs(const KHHostFunctions* functions) {
     if (functions->generation != Generation::Number())
         return KH_ERR_NOTSUPPORTED;
     ACAPI::Connect(functions);
+    // From here on the host may ask for the add-on's texts (its registration reads them).
+    Resources::RegisterOwnModule();
     return KH_NOERROR;
 }

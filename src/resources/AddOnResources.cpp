@@ -28,13 +28,15 @@ public:
 };
 
 const AddOnModule module;
-// The host interface keeps the add-on's module from the moment the deliverable is loaded.
-[[maybe_unused]] const GSResModule registered = RS::SetOwnModule(&module);
 
 } // namespace
 
 const RS::ResourceModule& Module() {
     return module;
+}
+
+void RegisterOwnModule() {
+    RS::SetOwnModule(&module);
 }
 
 RS::Rect ButtonRect(Int16 x, Int16 y, Int16 width, Int16 height) {

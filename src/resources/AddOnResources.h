@@ -1,6 +1,5 @@
 // The add-on's own resources: every string list and dialog definition, as data compiled into each
-// deliverable, with the variants of the build's host generation. The module registers itself as
-// the add-on's own when the deliverable loads.
+// deliverable, with the variants of the build's host generation.
 #pragma once
 
 #include <string>
@@ -11,6 +10,10 @@
 namespace Resources {
 
 const RS::ResourceModule& Module();
+// Makes Module() the add-on's own resource module. Called by the code that reads the resources, not
+// from a static initialiser: a link that takes the add-on's objects from a static library would drop
+// an object that nothing references, and its initialiser with it.
+void RegisterOwnModule();
 
 // The parts of the module, one file each.
 std::vector<std::string> StringList(Int32 number);

@@ -176,6 +176,13 @@ TEST_F(CameraSectionsTest, AFailedListOrProjectionWritesNothingAndTheExportGoesO
     Host().Faults().Fail("database.get3DProjection", KH_ERR_GENERAL);
     stream = Export(false, true);
     EXPECT_TRUE(stream["cameras"].empty());
+
+    SetUp();
+    AddCamerasAndView();
+    Host().Faults().Fail("database.getElementList", KH_ERR_GENERAL, "27");
+    stream = Export(true, false);
+    EXPECT_TRUE(stream["cameraSets"].empty());
+    EXPECT_EQ(PhasesTitled("Writing Camera Sets"), 1);
 }
 
 TEST_F(CameraSectionsTest, ACancelAmongTheCameraSetsEndsTheRun) {

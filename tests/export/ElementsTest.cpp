@@ -1,6 +1,8 @@
 #include <numbers>
 
 #include "ExportFixture.h"
+#include "TestGeneration.h"
+#include "export/ExportModel.h"
 
 namespace {
 
@@ -10,6 +12,10 @@ class ElementsTest : public testsupport::ExportFixture {
 protected:
     void SetUp() override {
         ExportFixture::SetUp();
+        FillScene();
+    }
+
+    void FillScene() {
         SceneModel().stories = {{0, "Ground", 0.0, 3.0}, {1, "First", 3.0, 3.0}};
         SceneAttributes().layers = {{1, "Layer"}, {4, "Furniture"}};
         kubrohost::SceneLibraryPart chair;
@@ -77,6 +83,57 @@ TEST_F(ElementsTest, AnObjectCarriesItsPlacementSizesAndHeights) {
                                                     {"hasGeometry", true}}));
 }
 
+TEST_F(ElementsTest, TheSmallestSizeIsASize) {
+    AddChair(kubrohost::kObjectType, 1).object.a = 0.00001;
+    const auto stream = ExportStream();
+    EXPECT_EQ(stream["elements"][0]["placement"]["a"], 0.00001 * 100.0);
+    EXPECT_EQ(stream["elements"][0]["placement"]["b"], 100.0);
+}
+
+TEST_F(ElementsTest, AFailedLibraryPartParameterListLeavesSizesAndHeightsAtOneAndTheLampItsName) {
+    AddChair(kubrohost::kObjectType, 1).parameters = {Number("ZZYZX", 2.0)};
+    AddChair(kubrohost::kLampType, 2).parameters = {Text("TAVO_item_no", "L-12")};
+    Host().Faults().Fail("library.getLibPartParams", KH_ERR_GENERAL);
+    const auto stream = ExportStream();
+    for (const char* size : {"libraryA", "libraryB", "height", "libraryHeight"})
+        EXPECT_EQ(stream["elements"][0]["placement"][size], 100.0) << size;
+    EXPECT_EQ(stream["elements"][1]["placement"]["name"], "Chair 01");
+}
+
+TEST_F(ElementsTest, EachGenerationReadsTheExtraDataWithItsOwnMask) {
+    for (int generation = 21; generation <= 29; ++generation) {
+        const testsupport::GenerationScope scope(generation);
+        StartHost({.generation = generation, .preferenceFile = {}, .warn = {}});
+        FillScene();
+        AddChair(kubrohost::kObjectType, 1).parameters = {Number("ZZYZX", 2.0)};
+        const auto stream = ExportStream();
+        EXPECT_EQ(stream["elements"][0]["placement"]["height"], 200.0) << generation;
+    }
+}
+
+TEST_F(ElementsTest, TheSendRunSelectsThe3DSightAndGoesOnWhenItCannot) {
+    struct Case {
+        UInt8 directMode;
+        bool hostFails;
+        bool reported;
+    };
+    for (const Case c : {Case{1, true, true}, Case{1, false, false}, Case{0, true, false}}) {
+        SetUp();
+        AddElement(kubrohost::kWallType, 1);
+        {
+            auto context = OpenContext(c.directMode);
+            if (c.hostFails)
+                Host().Faults().Fail("model.selectSight", KH_ERR_GENERAL, "0");
+            ExportModel(*context);
+        }
+        EXPECT_EQ(ReadWritten()["elements"].size(), 1u) << int{c.directMode} << c.hostFails;
+        EXPECT_EQ(Host().Environment().debugOutput.find("Kubro_export:: Cannot switch to the 3D sight\n: ") !=
+                      std::string::npos,
+                  c.reported)
+            << int{c.directMode} << c.hostFails;
+    }
+}
+
 TEST_F(ElementsTest, ALampIsNamedByItsItemNumberAndHasGeometryOnlyWithPolygons) {
     AddChair(kubrohost::kLampType, 1).parameters = {Text("tavo_ITEM_no", "L-12")};
     kubrohost::SceneBody pointsOnly;
@@ -127,6 +184,14 @@ TEST_F(ElementsTest, WithoutStoryRecordsAnObjectStandsOnItsOwnElevation) {
     const auto stream = ExportStream();
     EXPECT_EQ(stream["elements"][0]["story"], 0);
     EXPECT_EQ(stream["elements"][0]["placement"]["z"], 50.0);
+}
+
+TEST_F(ElementsTest, AStoryWithoutRecordTakesTheFirstStoryRecord) {
+    SceneModel().stories = {{-1, "Basement", -3.0, 3.0}, {0, "Ground", 0.0, 3.0}};
+    AddChair(kubrohost::kObjectType, 1).story = 5;
+    const auto stream = ExportStream();
+    EXPECT_EQ(stream["elements"][0]["story"], 0);
+    EXPECT_EQ(stream["elements"][0]["placement"]["z"], -300.0 + 50.0);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
+#include <map>
 #include <set>
 
-#include "ExportFixture.h"
 #include "FileSizeLimit.h"
 #include "GS/Exceptions.h"
 #include "GS/MemoryManager.h"
+#include "TextureFixture.h"
 #include "export/ExportModel.h"
 #include "host/Cancel.h"
 #include "writer/ExportWriter.h"
@@ -12,11 +13,11 @@ namespace {
 
 using kubrohost::ProgressEvent;
 
-class ExportRunTest : public testsupport::ExportFixture {
+class ExportRunTest : public testsupport::TextureFixture {
 protected:
     // Elements enough for every walk to reach a cancel point, with a material, stories and layers.
-    void FillModel() {
-        for (int serial = 1; serial <= 1000; ++serial)
+    void FillModel(int elements = 1000) {
+        for (int serial = 1; serial <= elements; ++serial)
             AddElement(kubrohost::kWallType, serial).bodies = {Triangles({1})};
         kubrohost::SceneMaterial stone;
         stone.name = "Stone";
@@ -61,23 +62,38 @@ TEST_F(ExportRunTest, TheStreamHoldsEverySectionInOrderAndAnExactTrailer) {
     EXPECT_FALSE(Progress().IsOpen());
 }
 
-TEST_F(ExportRunTest, ThePhaseCountFollowsTheSettings) {
+TEST_F(ExportRunTest, ThePhaseCountFollowsTheSettingsAndTheModelsTextures) {
     struct Case {
         int32_t materialsType;
         bool textures, lights, cameras;
-        int32_t phases;
+        int32_t modelTextures;
+        int32_t phases; // told to the progress window
+        size_t opened;  // opened by the sections, each under its own conditions
     };
-    // The model has no textures: only the Cinema 4D shader phases of type 3 come on top of the nine.
-    for (const Case c : {Case{1, true, false, false, 9}, Case{2, true, false, false, 9},
-                         Case{3, false, false, false, 11}, Case{3, true, true, true, 15}}) {
+    // The model has no elements and no materials: every section that opens its phase for an empty
+    // list opens it.
+    const Case cases[] = {
+        {1, true, false, false, 1, 9, 9},    {2, true, false, false, 0, 9, 10},
+        {2, true, false, false, 1, 11, 11},  {2, false, false, false, 1, 9, 10},
+        {3, false, false, false, 0, 11, 12}, {3, false, false, false, 1, 13, 12},
+        {3, true, true, true, 0, 15, 16},    {3, true, true, true, 1, 17, 17},
+        {1, false, true, false, 0, 11, 11},  {1, false, false, true, 0, 11, 11},
+    };
+    for (const Case& c : cases) {
         SetUp();
+        for (int32_t texture = 1; texture <= c.modelTextures; ++texture)
+            AddTexture("Texture" + std::to_string(texture));
         ExportStream([&](ExportSettings& settings) {
             settings.materialsType = c.materialsType;
             settings.exportTextures = c.textures;
             settings.exportLights = c.lights;
             settings.exportCameras = c.cameras;
         });
-        EXPECT_EQ(InitPhaseCount(), c.phases) << c.materialsType << c.textures << c.lights << c.cameras;
+        const std::string what = std::to_string(c.materialsType) + (c.textures ? " textures" : "") +
+                                 (c.lights ? " lights" : "") + (c.cameras ? " cameras" : "") + " with " +
+                                 std::to_string(c.modelTextures) + " model textures";
+        EXPECT_EQ(InitPhaseCount(), c.phases) << what;
+        EXPECT_EQ(PhaseTitles().size(), c.opened) << what;
     }
 }
 
@@ -85,6 +101,8 @@ TEST_F(ExportRunTest, ACancelAtAnyPollEndsTheRunWithANewCancelAndTwoCloses) {
     FillModel();
     ExportStream([](ExportSettings& settings) { settings.materialsType = 1; });
     const int polls = Progress().Polls();
+    constexpr std::size_t TrailerBytes = 15 * 4;
+    const std::size_t withoutTrailer = Written().size() - TrailerBytes;
     std::set<std::string> canceledSections;
     for (int poll = 1; poll <= polls; ++poll) {
         SetUp();
@@ -99,11 +117,31 @@ TEST_F(ExportRunTest, ACancelAtAnyPollEndsTheRunWithANewCancelAndTwoCloses) {
         canceledSections.insert(PhaseTitles().back());
         // Nothing is deleted here: the command that started the run deletes the file.
         EXPECT_TRUE(std::filesystem::exists(Folder() / "out.kubro"));
+        EXPECT_LE(Written().size(), withoutTrailer) << "a trailer after the cancel at poll " << poll;
     }
     EXPECT_EQ(canceledSections,
               (std::set<std::string>{"Calculating Bounding Box", "Writing Materials", "Writing Stories",
                                      "Writing Layers", "Writing Objects", "Writing Points",
                                      "Writing UVW Coordinates", "Writing Polygons"}));
+}
+
+TEST_F(ExportRunTest, TheGeometryWalksPollForACancelAtEveryThousandthElementOnly) {
+    FillModel(2500);
+    ExportStream([](ExportSettings& settings) { settings.materialsType = 1; });
+    std::map<std::string, std::vector<int32_t>> polledAfter; // the progress values at the polls
+    std::string phase;
+    int32_t value = 0;
+    for (const ProgressEvent& event : Progress().Events()) {
+        if (event.kind == ProgressEvent::Kind::Phase)
+            phase = event.title, value = 0;
+        else if (event.kind == ProgressEvent::Kind::Value)
+            value = event.number;
+        else if (event.kind == ProgressEvent::Kind::CancelPoll)
+            polledAfter[phase].push_back(value);
+    }
+    for (const char* walk : {"Calculating Bounding Box", "Writing Objects", "Writing Points",
+                             "Writing UVW Coordinates", "Writing Polygons"})
+        EXPECT_EQ(polledAfter[walk], (std::vector<int32_t>{1000, 2000})) << walk;
 }
 
 TEST_F(ExportRunTest, AHostFailureInASectionEndsTheRunAsAGeneralFailure) {

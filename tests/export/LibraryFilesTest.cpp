@@ -78,9 +78,16 @@ TEST_F(LibraryFilesTest, OnlyKeyedTextsNameFilesAndAFileEmbeddedUnderItsBaseName
     LibraryPicture("photo.jpeg2000", PictureFormat::Png, 8, 8);
     LibraryPicture("photo.png", PictureFormat::Png, 8, 8);
     LibraryPicture("key.png", PictureFormat::Png, 8, 8);
+    // An extension of fewer than five characters is left out of the base name, a longer one is not.
+    AddTexture("tile.jpg");
+    AddTexture("scan.jpg");
+    LibraryPicture("tile.tiff", PictureFormat::Png, 8, 8);
+    LibraryPicture("scan.jpeg2", PictureFormat::Png, 8, 8);
     AddMaterial(
         "Shader", 0,
         {SceneExtraParameter::Text("C4D_SHIMAGE_FILE", "wood.png"), // the model texture wood stands in
+         SceneExtraParameter::Text("C4D_SHIMAGE_FILE", "tile.tiff"),
+         SceneExtraParameter::Text("C4D_SHIMAGE_FILE", "scan.jpeg2"),
          SceneExtraParameter::Text("c4d_shimage_file_2", "photo.jpeg2000"),
          SceneExtraParameter::Text("C4D_SHIMAGE_FILE",
                                    "photo.png"), // the table knows photo.jpeg2000 as photo
@@ -89,8 +96,12 @@ TEST_F(LibraryFilesTest, OnlyKeyedTextsNameFilesAndAFileEmbeddedUnderItsBaseName
          SceneExtraParameter::Text("C4D_SHIMAGE_FILE", "missing.png"),
          SceneExtraParameter::Number("C4D_SHIMAGE_FILE_SIZE", 2.0)});
     const auto stream = ExportStream([](ExportSettings& settings) { settings.materialsType = 3; });
-    EXPECT_EQ(Files(stream), (std::vector<std::pair<std::string, std::string>>{
-                                 {"wood.jpg", "image/jpeg"}, {"photo.jpeg2000", "image/png"}}));
+    EXPECT_EQ(Files(stream),
+              (std::vector<std::pair<std::string, std::string>>{{"wood.jpg", "image/jpeg"},
+                                                                {"tile.jpg", "image/jpeg"},
+                                                                {"scan.jpg", "image/jpeg"},
+                                                                {"scan.jpeg2", "image/png"},
+                                                                {"photo.jpeg2000", "image/png"}}));
 }
 
 TEST_F(LibraryFilesTest, NamesThatWouldLeadOutOfTheLibraryFindNothing) {
@@ -117,6 +128,24 @@ TEST_F(LibraryFilesTest, DamagedAndHugeFilesAreEmbeddedAsTheyAre) {
                                  {"torn.png", "image/png"}, {"huge.bin", "image/unkown"}}));
     EXPECT_EQ(FileBytes(stream, 0), png);
     EXPECT_EQ(stream["textures"]["files"][1]["size"], hugeSize);
+}
+
+TEST_F(LibraryFilesTest, AFileThatCannotBeReadWholeIsNotEmbedded) {
+    LibraryPicture("gone.png", PictureFormat::Png, 8, 8);
+    LibraryPicture("short.png", PictureFormat::Png, 8, 8);
+    std::ofstream(library / "huge.bin").close();
+    std::filesystem::resize_file(library / "huge.bin", std::uintmax_t{1} << 32); // past a 32-bit size
+    LibraryPicture("fine.png", PictureFormat::Png, 8, 8);
+    // The host has read its library; then one file goes, and another gives fewer bytes than its size
+    // (as a file that shrinks while it is read; a kernel file is one).
+    ASSERT_TRUE(SceneAttributes().libraryFolders.FindByFileName("fine.png"));
+    std::filesystem::remove(library / "gone.png");
+    std::filesystem::remove(library / "short.png");
+    const std::filesystem::path kernelFile = "/sys/devices/system/cpu/online";
+    ASSERT_GT(std::filesystem::file_size(kernelFile), 100u);
+    std::filesystem::create_symlink(kernelFile, library / "short.png");
+    const auto stream = ExportShaderImages({"gone.png", "short.png", "huge.bin", "fine.png"});
+    EXPECT_EQ(Files(stream), (std::vector<std::pair<std::string, std::string>>{{"fine.png", "image/png"}}));
 }
 
 } // namespace

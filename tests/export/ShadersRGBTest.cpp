@@ -18,6 +18,9 @@ protected:
 
 TEST_F(ShadersRGBTest, NamesReferencesAndKindsFollowTheNameRules) {
     SceneAttributes().materials = {{9, "GDLM_Beech"}, {7, "Glass"}};
+    // 254 bytes and a two-byte character cross the 255 bytes of the name: the character goes whole.
+    const std::string longName = std::string(254, 'a') + "\u00e9tail";
+    const std::string longNameCut(254, 'a');
     struct Case {
         const char* name;
         int32_t externalReference;
@@ -28,6 +31,8 @@ TEST_F(ShadersRGBTest, NamesReferencesAndKindsFollowTheNameRules) {
     const Case cases[] = {
         {"GDLM12_Oak", 0, "GDLM_Oak", 0, 2},
         {"GDLM3_Beech", 0, "GDLM_Beech", 9, 1}, // a host material has the rewritten name
+        {"GDLM12_Oak_Dark", 0, "GDLM_Oak_Dark", 0, 2},
+        {longName.c_str(), 0, longNameCut.c_str(), 0, 0},
         {"GDLMOak", -4, "GDLMOak", -4, 2},
         {"gdlm_oak", 0, "gdlm_oak", 0, 0},
         {"PEN_MATERIAL5", 0, "PEN_MATERIAL5", -5, 3},

@@ -119,18 +119,25 @@ TEST_F(TexturesSectionTest, AnOriginalLibraryPictureStandsInWhenItsPixelSizeIsTh
     AddTexture("Tile.jpg", 8, 8);
     AddTexture("Brick.jpg", 8, 4);
     AddTexture("Junk.jpg", 8, 4);
+    AddTexture("Slab.jpg", 8, 4); // as wide as its picture, not as high
+    AddTexture("Beam.jpg", 4, 8); // as high, not as wide
     AddMaterial("Floor", 1);
     LibraryPicture("Wood.png", PictureFormat::Png, 32, 16);
     LibraryPicture("Tile.png", PictureFormat::Png, 16, 16);
     LibraryPicture("Brick.tga", PictureFormat::Png, 8, 4); // the content, not the name, tells the type
     LibraryFile("Junk.png", {'n', 'o', 'p', 'e'});
+    LibraryPicture("Slab.png", PictureFormat::Png, 8, 8);
+    LibraryPicture("Beam.png", PictureFormat::Png, 8, 8);
     const auto names = ExportTextureNames([](ExportSettings& settings) { settings.materialsType = 2; });
-    EXPECT_EQ(names, (std::vector<std::string>{"Wood.png", "Tile.jpg", "Brick.tga", "Junk.jpg"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Wood.png", "Tile.jpg", "Brick.tga", "Junk.jpg", "Slab.jpg",
+                                               "Beam.jpg"}));
     const auto stream = ReadWritten();
     EXPECT_EQ(Files(stream), (std::vector<std::pair<std::string, std::string>>{{"Wood.png", "image/png"},
                                                                                {"Tile.jpg", "image/jpeg"},
                                                                                {"Brick.tga", "image/png"},
-                                                                               {"Junk.jpg", "image/jpeg"}}));
+                                                                               {"Junk.jpg", "image/jpeg"},
+                                                                               {"Slab.jpg", "image/jpeg"},
+                                                                               {"Beam.jpg", "image/jpeg"}}));
     EXPECT_EQ(FileBytes(stream, 0), testsupport::QuadrantPicture(PictureFormat::Png, 32, 16));
     EXPECT_EQ(stream["shadersInternal"][0]["texture"]["file"], "Wood.png");
 }

@@ -2,9 +2,11 @@
 
 #include "ACAPI/HostConnection.h"
 #include "HostFixture.h"
+#include "RS/RS.h"
 #include "RunProgram.h"
 #include "TestGeneration.h"
 #include "host/EntryTableExchange.h"
+#include "resources/AddOnResources.h"
 
 namespace {
 
@@ -39,7 +41,10 @@ TEST_F(EntryTableExchangeTest, EntriesWaitForTheHostsTable) {
     EXPECT_EQ(table.release(), KH_ERR_GENERAL);
     EXPECT_EQ(calls, 0);
 
+    RS::SetOwnModule(nullptr);
     ASSERT_EQ(SetImportedFuncAddrs(Host().Functions()), KH_NOERROR);
+    // The register entry reads the add-on's texts.
+    EXPECT_EQ(RS::OwnModule(), &Resources::Module());
     EXPECT_EQ(table.describe(&description), 1);
     EXPECT_EQ(table.registerAddOn(), KH_NOERROR);
     EXPECT_EQ(table.initialize(nullptr), KH_NOERROR);

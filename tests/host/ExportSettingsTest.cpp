@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "HostFixture.h"
 #include "host/ExportSettings.h"
@@ -92,21 +93,70 @@ TEST_F(ExportSettingsTest, SavedScalesLoadBack) {
     }
 }
 
-TEST_F(ExportSettingsTest, RefusedWriteStopsSaveThere) {
-    Host().Faults().Fail("preferences.writeInt", KH_ERR_GENERAL, "Texture Quality");
-    ExportSettings settings(0, IO::Name());
-    settings.materialsType = 3;
-    settings.exportTextures = false;
-    settings.originalTextures = false;
-    settings.textureQuality = 40;
-    settings.exportLights = true;
-    EXPECT_FALSE(settings.Save());
-    EXPECT_EQ(Stored("Export Materials Type"), nlohmann::json(3));
-    EXPECT_EQ(Stored("Export Textures"), nlohmann::json(false));
-    EXPECT_EQ(Stored("Export Original Textures"), nlohmann::json(false));
-    EXPECT_FALSE(Stored("Texture Quality"));
-    EXPECT_FALSE(Stored("Export Lights"));
-    EXPECT_FALSE(Stored("Use AC offset coords"));
+// Every stored field with its key in the order of writing, and a value that is not its default.
+struct StoredField {
+    const char* key;
+    bool isBool;
+    nlohmann::json stored;
+    std::function<nlohmann::json(const ExportSettings&)> get;
+    std::function<void(ExportSettings&)> set;
+};
+
+const std::vector<StoredField>& StoredFields() {
+    static const std::vector<StoredField> fields = {
+        {"Export Materials Type", false, 3, [](const auto& s) { return s.materialsType; },
+         [](auto& s) { s.materialsType = 3; }},
+        {"Export Textures", true, false, [](const auto& s) { return s.exportTextures; },
+         [](auto& s) { s.exportTextures = false; }},
+        {"Export Original Textures", true, false, [](const auto& s) { return s.originalTextures; },
+         [](auto& s) { s.originalTextures = false; }},
+        {"Texture Quality", false, 40, [](const auto& s) { return s.textureQuality; },
+         [](auto& s) { s.textureQuality = 40; }},
+        {"Export Lights", true, true, [](const auto& s) { return s.exportLights; },
+         [](auto& s) { s.exportLights = true; }},
+        {"Export Cameras", true, true, [](const auto& s) { return s.exportCameras; },
+         [](auto& s) { s.exportCameras = true; }},
+        {"Export Current 3D Camera", true, true, [](const auto& s) { return s.exportCurrentCamera; },
+         [](auto& s) { s.exportCurrentCamera = true; }},
+        {"Export Unit", false, 5, [](const auto& s) { return s.exportUnit; },
+         [](auto& s) { s.exportUnit = 5; }},
+        {"Export Scale", false, 2500000,
+         [](const auto& s) { return ExportSettings::StoredScale(s.exportScale); },
+         [](auto& s) { s.exportScale = 2.5; }},
+        {"Use AC offset coords", true, true, [](const auto& s) { return s.useOffsetCoords; },
+         [](auto& s) { s.useOffsetCoords = true; }},
+    };
+    return fields;
+}
+
+TEST_F(ExportSettingsTest, EachKeyLoadsIntoItsOwnField) {
+    const ExportSettings defaults(0, IO::Name());
+    for (const StoredField& field : StoredFields()) {
+        SetUp();
+        Store(field.key, field.stored);
+        const ExportSettings settings(0, IO::Name());
+        for (const StoredField& other : StoredFields())
+            EXPECT_EQ(other.get(settings), &other == &field ? field.stored : other.get(defaults))
+                << field.key << " stored, " << other.key << " read";
+    }
+}
+
+TEST_F(ExportSettingsTest, SaveWritesEachFieldUnderItsKeyInOrderAndStopsAtARefusedWrite) {
+    const auto& fields = StoredFields();
+    for (std::size_t refused = 0; refused <= fields.size(); ++refused) {
+        SetUp();
+        if (refused < fields.size())
+            Host().Faults().Fail(fields[refused].isBool ? "preferences.writeBool" : "preferences.writeInt",
+                                 KH_ERR_GENERAL, fields[refused].key);
+        ExportSettings settings(0, IO::Name());
+        for (const StoredField& field : fields)
+            field.set(settings);
+        EXPECT_EQ(settings.Save(), refused == fields.size()) << refused;
+        for (std::size_t position = 0; position < fields.size(); ++position)
+            EXPECT_EQ(Stored(fields[position].key),
+                      position < refused ? std::optional(fields[position].stored) : std::nullopt)
+                << fields[position].key << " with the write of " << refused << " refused";
+    }
 }
 
 TEST_F(ExportSettingsTest, RunFieldsNeverReachThePreferences) {

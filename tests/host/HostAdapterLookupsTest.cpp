@@ -69,6 +69,8 @@ TEST_F(HostAdapterLookupsTest, ParameterLookupsTakeTheFirstSingleValueOfTheirKin
                  SceneParameter{
                      .type = KH_PARAMTYPE_LENGTH, .arrayModifier = 1, .name = "ZZYZX", .number = 9.0},
                  SceneParameter{.type = KH_PARAMTYPE_LENGTH, .name = "ZZYZX", .number = 2.5},
+                 SceneParameter{
+                     .type = KH_PARAMTYPE_TEXT, .arrayModifier = 1, .name = "TAVO_ITEM_NO", .text = "array"},
                  SceneParameter{.type = KH_PARAMTYPE_TEXT, .name = "tavo_item_no", .text = "L-12"},
                  SceneParameter{.type = KH_PARAMTYPE_TEXT, .name = "Long", .text = longText},
              }},

@@ -25,6 +25,7 @@ public:
 };
 
 TEST(ResourceStringsTest, EveryTableStartsWithAnEmptyTextAndHoldsItsItemsAtTheirNumbers) {
+    Resources::RegisterOwnModule();
     const ResourceStrings strings;
     EXPECT_EQ(strings.miscTexts.GetSize(), 9u);
     EXPECT_EQ(strings.errorTexts.GetSize(), 3u);
@@ -57,6 +58,7 @@ TEST(ResourceStringsTest, ItemsMissingFromTheResourcesBecomeEmptyTextsInPlace) {
 }
 
 TEST(ResourceStringsTest, ItemReadsEmptyAndCutWhereTheyMust) {
+    Resources::RegisterOwnModule();
     GS::UniString text("stale");
     EXPECT_FALSE(RSGetIndString(&text, 32504, 3));
     EXPECT_TRUE(text.IsEmpty());

@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 
 #include "ACAPI/HostConnection.h"
+#include "resources/AddOnResources.h"
 
 namespace testsupport {
 
@@ -17,6 +18,8 @@ void HostFixture::StartHost(kubrohost::HostOptions options) {
     ACAPI::Disconnect();
     host = std::make_unique<kubrohost::HostLibrary>(std::move(options));
     ACAPI::Connect(host->Functions());
+    // As the deliverable does when the host hands over its table.
+    Resources::RegisterOwnModule();
 }
 
 } // namespace testsupport

@@ -127,6 +127,24 @@ TEST_F(InternalShaderRecordTest, TheTexturePartNamesTheEmbeddedFileWithItsPlacem
     EXPECT_EQ(withoutRotation, expectedBytes);
 }
 
+TEST_F(InternalShaderRecordTest, EachPatternFlagHasItsOwnPlace) {
+    // Bump map, transparent, mirrored in x, mirrored in y, after the name and three doubles.
+    const std::size_t flagsAt = 1 + 4 + 10 + 3 * 8;
+    for (int flag = 0; flag < 4; ++flag) {
+        kubrohost::SceneTexture& texture = Host().GetScene().model.textures[2];
+        texture.bumpMap = flag == 0;
+        texture.transparent = flag == 1;
+        texture.mirrorX = flag == 2;
+        texture.mirrorY = flag == 3;
+        testsupport::OpenHostModel(model);
+        const auto record = RecordOfTexturedMaterial("passed.jpg");
+        ASSERT_GE(record.size(), flagsAt + 4);
+        for (int place = 0; place < 4; ++place)
+            EXPECT_EQ(record[flagsAt + static_cast<std::size_t>(place)], place == flag ? 1 : 0)
+                << "flag " << flag << " at place " << place;
+    }
+}
+
 TEST_F(InternalShaderRecordTest, TheFileNameComesFromTheEmbeddedFileOrElseAsPassed) {
     struct Case {
         const char* what;

@@ -1,0 +1,20 @@
+// Streams written by the programs that users run, read back with kubro-dump.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace testsupport {
+
+// The built-in sample building, in place of a model file.
+inline const std::string SampleModel = "--sample";
+
+// Exports `model` (SampleModel or a model file) for `generation` with every section on into
+// `target`, and gives kubro-dump's JSON of it. A failed export or read is a test failure, and the
+// result is then null.
+nlohmann::json ExportWithEverySection(const std::string& model, int generation,
+                                      const std::filesystem::path& target);
+
+} // namespace testsupport
