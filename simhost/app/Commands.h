@@ -21,6 +21,7 @@ using CommandAdder = void (*)(CLI::App& program, CommandRun& run);
 void AddDescribeCommand(CLI::App& program, CommandRun& run);
 void AddSaveAsCommand(CLI::App& program, CommandRun& run);
 void AddSettingsCommand(CLI::App& program, CommandRun& run);
+void AddCheckUpdatesCommand(CLI::App& program, CommandRun& run);
 void AddMenuCommand(CLI::App& program, CommandRun& run);
 
 // The exit status of a handler's result, with one line on stderr for anything but success: a

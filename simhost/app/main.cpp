@@ -16,10 +16,7 @@ using namespace kubrohost;
 
 // One line per command.
 const CommandAdder commandAdders[] = {
-    AddDescribeCommand,
-    AddSaveAsCommand,
-    AddSettingsCommand,
-    AddMenuCommand,
+    AddDescribeCommand, AddSaveAsCommand, AddSettingsCommand, AddCheckUpdatesCommand, AddMenuCommand,
 };
 
 struct AnswerOptions {

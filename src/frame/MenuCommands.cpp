@@ -12,6 +12,7 @@ struct MenuCommand {
 // One line per command; every other index is a separator or unknown.
 const MenuCommand menuCommands[] = {
     {4, EditExportSettings},
+    {6, CheckForAddOnUpdates},
 };
 
 } // namespace
