@@ -1,14 +1,18 @@
 // kubro-host: plays the host. It loads a deliverable, exchanges the tables, calls describe, register
 // and initialize, runs one command through the installed handlers, and calls release.
 #include <cstdio>
+#include <iostream>
 #include <memory>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
 #include "ExitStatus.h"
 #include "HostSession.h"
+#include "ProgressDisplay.h"
 #include "ScriptAnswers.h"
+#include "TerminalAnswers.h"
 
 namespace {
 
@@ -29,7 +33,9 @@ std::unique_ptr<DialogAnswerer> ChooseAnswerer(const AnswerOptions& options) {
         return std::make_unique<ScriptAnswers>(ScriptAnswers::FromFile(options.file));
     if (options.accept)
         return std::make_unique<AcceptAnswers>();
-    return nullptr;
+    if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
+        return std::make_unique<TerminalAnswers>(std::cin, std::cout);
+    return nullptr; // a dialog then ends unanswered, with a line that names the options
 }
 
 void ShowAlerts(HostLibrary& host) {
@@ -94,6 +100,8 @@ int main(int argc, char** argv) {
         HostSession session(options);
         session.Host().Dialogs().SetAnswerer(answerer.get());
         ShowAlerts(session.Host());
+        ShowProgress(session.Host().Progress(), ::isatty(STDERR_FILENO) != 0);
+        CancelOnInterrupt(session.Host().Progress());
         return run.action(session);
     } catch (const AnswerError& error) {
         std::fprintf(stderr, "kubro-host: %s\n", error.what());

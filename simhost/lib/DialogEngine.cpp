@@ -41,7 +41,8 @@ KHErr DialogEngine::RunModal(const KHDialogDefinition& definition, KHDialogCallb
     try {
         if (dialog.IsOpen()) {
             if (answerer == nullptr)
-                throw AnswerError("nobody answers dialog " + std::to_string(dialog.Number()));
+                throw AnswerError("nobody answers dialog " + std::to_string(dialog.Number()) +
+                                  ": give --answers FILE or --accept, or run at a terminal");
             answerer->AnswerDialog(dialog);
             if (dialog.IsOpen())
                 throw AnswerError("the answers leave dialog " + std::to_string(dialog.Number()) + " open");
@@ -73,7 +74,8 @@ KHErr DialogEngine::RunFileDialog(const KHFileDialogRequest& plain, char* path, 
     std::optional<std::filesystem::path> chosen;
     try {
         if (answerer == nullptr)
-            throw AnswerError("nobody answers file dialog \"" + request.title + "\"");
+            throw AnswerError("nobody answers file dialog \"" + request.title +
+                              "\": give --answers FILE or --accept, or run at a terminal");
         chosen = answerer->AnswerFileDialog(request);
         if (chosen) {
             CheckChoice(request, *chosen);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <unistd.h>
 
 namespace kubrohost {
@@ -13,8 +14,9 @@ std::string DomainName(int domain) {
     return "domain " + std::to_string(domain);
 }
 
+// A new file of its own: never one that is there already, nor through a link.
 bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return false;
     std::size_t done = 0;
@@ -96,7 +98,8 @@ bool PreferenceStore::SaveFile(const nlohmann::json& next) {
         std::error_code error;
         if (!file.parent_path().empty())
             std::filesystem::create_directories(file.parent_path(), error);
-        const std::filesystem::path temporary = file.string() + ".tmp";
+        static std::mt19937_64 numbers{std::random_device{}()};
+        const std::filesystem::path temporary = file.string() + "." + std::to_string(numbers()) + ".tmp";
         if (!WriteWhole(temporary, next.dump(2) + "\n")) {
             std::filesystem::remove(temporary, error);
             return false;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "ACAPI/ApiErrors.h"
-#include "IO/FileSystem.h"
 #include "ModelerAPI/EXPGetModel.h"
 #include "export/ExportContext.h"
 #include "export/SaveAsRun.h"
@@ -19,6 +18,8 @@ GSErrCode Save3DHandler(const HostSaveParams* saveParams) {
     IO::Name projectName;
     GetProjectFileName(&projectName);
     GSErrCode result = NoError;
+    // An unfinished run leaves the target as it was (the writer replaces it only with a whole stream),
+    // so a failure deletes nothing.
     try {
         ExportContext context(&model, saveParams, 0, projectName);
         ExportWithSettingsDialog(context);
@@ -26,10 +27,6 @@ GSErrCode Save3DHandler(const HostSaveParams* saveParams) {
         result = APIERR_CANCEL;
     } catch (...) {
         result = APIERR_GENERAL;
-    }
-    if (result != NoError && saveParams != nullptr && saveParams->fileLoc != nullptr) {
-        const IO::Location target = *saveParams->fileLoc;
-        IO::fileSystem.Delete(target);
     }
     return result;
 }

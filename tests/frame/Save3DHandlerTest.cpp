@@ -30,7 +30,7 @@ protected:
         return Save3DHandler(&params);
     }
 
-    std::vector<unsigned char> Bytes() const {
+    std::string Bytes() const {
         std::ifstream in(target, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
@@ -46,7 +46,9 @@ TEST_F(Save3DHandlerTest, ASaveWritesTheWholeStreamWithTheProjectsName) {
             Host().Faults().Fail("model.getAttributeReader", KH_ERR_GENERAL);
         Host().Environment().project.location = "/projects/Tower.pln";
         EXPECT_EQ(Save(), NoError);
-        const nlohmann::json stream = streamreader::ReadStream(Bytes());
+        const std::string bytes = Bytes();
+        const nlohmann::json stream =
+            streamreader::ReadStream(std::vector<unsigned char>(bytes.begin(), bytes.end()));
         EXPECT_EQ(stream["header"]["projectName"], "Tower.pln");
         EXPECT_EQ(stream["header"]["directMode"], false);
         EXPECT_GT(stream["elements"].size(), 0u);
@@ -80,17 +82,43 @@ TEST_F(Save3DHandlerTest, ACancelOrAFailureGivesItsCode) {
     };
     for (const auto& testCase : cases) {
         for (const bool reader : {true, false}) {
-            SCOPED_TRACE(std::string(testCase.what) + (reader ? " with a reader" : " without a reader"));
-            StartHost({});
-            Host().GetScene() = kubrohost::SampleBuilding();
-            Host().Dialogs().SetAnswerer(&user);
-            user.act = [](kubrohost::DialogSession& dialog) { dialog.Click(SettingsItem::Ok); };
-            if (!reader)
-                Host().Faults().Fail("model.getAttributeReader", KH_ERR_GENERAL);
-            testCase.arrange(Host(), user);
-            EXPECT_EQ(Save(), testCase.result);
-            EXPECT_FALSE(std::filesystem::exists(target));
+            for (const bool existing : {false, true}) {
+                SCOPED_TRACE(std::string(testCase.what) + (reader ? " with a reader" : " without a reader") +
+                             (existing ? ", over a file" : ""));
+                StartHost({});
+                Host().GetScene() = kubrohost::SampleBuilding();
+                Host().Dialogs().SetAnswerer(&user);
+                user.act = [](kubrohost::DialogSession& dialog) { dialog.Click(SettingsItem::Ok); };
+                if (!reader)
+                    Host().Faults().Fail("model.getAttributeReader", KH_ERR_GENERAL);
+                std::filesystem::remove(target);
+                if (existing)
+                    std::ofstream(target) << "the previous stream";
+                testCase.arrange(Host(), user);
+                EXPECT_EQ(Save(), testCase.result);
+                // The target is as it was, and no temporary file is left beside it.
+                EXPECT_EQ(std::filesystem::exists(target), existing);
+                EXPECT_EQ(Bytes(), existing ? "the previous stream" : "");
+                EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), existing ? 1 : 0);
+            }
         }
+    }
+}
+
+TEST_F(Save3DHandlerTest, ACancelAtAnyPollLeavesTheOldFileAndNoTemporaryFile) {
+    ASSERT_EQ(Save(), NoError);
+    const int polls = Host().Progress().Polls();
+    ASSERT_GT(polls, 10);
+    for (int poll = 1; poll <= polls; ++poll) {
+        SCOPED_TRACE(poll);
+        StartHost({});
+        Host().GetScene() = kubrohost::SampleBuilding();
+        Host().Dialogs().SetAnswerer(&user);
+        std::ofstream(target) << "the previous stream";
+        Host().Progress().CancelAtPoll(poll);
+        EXPECT_EQ(Save(), APIERR_CANCEL);
+        EXPECT_EQ(Bytes(), "the previous stream");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
     }
 }
 

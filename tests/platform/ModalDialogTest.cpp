@@ -1,6 +1,7 @@
 // The host's dialog library through the add-on's DG calls: messages, values, modified flags, radio
 // groups, switched-off messages, refused answers and a callback that fails.
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "DG/FileDialog.h"
 #include "HostFixture.h"
 #include "ScriptAnswers.h"
+#include "TerminalAnswers.h"
 
 namespace {
 
@@ -196,6 +198,22 @@ TEST_F(ModalDialogTest, AFileDialogGivesTheScriptsPathOnlyWhenTheDialogCanChoose
         EXPECT_EQ(dialog.GetSelectionCount(), testCase.confirmed ? 1u : 0u);
         EXPECT_EQ(!Host().Dialogs().FirstRefusal().empty(), testCase.refused);
     }
+}
+
+TEST_F(ModalDialogTest, AtTheTerminalTheDialogIsDrawnAndTypedActionsAreApplied) {
+    std::istringstream typed("6=80\n8=Two\n6=5\nclick\n3\n1\n");
+    std::ostringstream shown;
+    kubrohost::TerminalAnswers terminal(typed, shown);
+    Host().Dialogs().SetAnswerer(&terminal);
+    EXPECT_EQ(DGModalDialog(&module, 900, &module, Callback, reinterpret_cast<DGUserData>(&record)), 1);
+    const std::string text = shown.str();
+    for (const char* expected :
+         {"== dialog 900 \"Test\"", "    3  check box    [ ] \"Check\"",
+          "    6  slider       80  (10 to 100)", "1 One  2 <Two>  3 Three",
+          "refused: dialog 900, item 6 (slider): 5 is outside 10 to 100", "refused: not a command",
+          "    3  check box    [x] \"Check\"", "dialog 900 closed with item 1"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    EXPECT_TRUE(Host().Dialogs().FirstRefusal().empty());
 }
 
 TEST(ScriptAnswersTest, AScriptOutOfTheFormatIsRefusedAtItsPlace) {

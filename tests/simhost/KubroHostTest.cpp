@@ -94,6 +94,7 @@ TEST_F(KubroHostTest, ExitStatusesAndFailureLines) {
         {{"--generation", "30", "describe"}, "", 64, "--generation"},
         {{"--sample", "--scene", "x.json", "describe"}, "", 64, "--scene"},
         {{"--addon", "/dev/null", "describe"}, "", 1, "cannot load the add-on"},
+        {{"--accept", "save-as", "DIR"}, "", 1, ": not a regular file"},
         {{"--accept", "save-as", "/nonexistent/folder/out.kubro"},
          "",
          1,
@@ -106,6 +107,8 @@ TEST_F(KubroHostTest, ExitStatusesAndFailureLines) {
                 argument = WriteAnswers(testCase.answers);
             else if (argument == "OUT")
                 argument = Path("out.kubro");
+            else if (argument == "DIR")
+                argument = folder.Path().string();
         }
         SCOPED_TRACE(arguments.back());
         const ProgramResult run = Host(arguments);

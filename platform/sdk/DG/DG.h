@@ -29,6 +29,7 @@ using DGDialCallBack = short (*)(short message, short dialogId, short item, DGUs
 void DGResetDialogRectangles();
 // Runs dialog `resourceId` of `module` modally and returns the item that closed it; 0 when the
 // host could not show it (no such dialog, no host). `dialogId` in the callback names this dialog.
+// An exception that leaves the callback ends the dialog and passes on to the caller from here.
 short DGModalDialog(GSResModule module, short resourceId, GSResModule iconModule, DGDialCallBack callback,
                     DGUserData userData);
 // Switches delivery of `message` for `item` on or off (item 0 and message 0: the host's default set).
