@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "DB/DB.h"
-#include "ReplacementFile.h"
+#include "IO/File.h"
 
 namespace os {
 
 namespace {
 
 struct Transfer {
-    ReplacementFile& file;
+    IO::File& file;
     UInt64 maxBytes;
     UInt64 received = 0;
     bool tooLarge = false;
@@ -27,7 +27,7 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* con
         transfer.tooLarge = true;
         return 0; // any other count than the one given ends the transfer
     }
-    if (!transfer.file.Write(data, bytes)) {
+    if (transfer.file.WriteBin(data, static_cast<USize>(bytes)) != NoError) {
         transfer.fileFailed = true;
         return 0;
     }
@@ -65,7 +65,7 @@ struct ListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-DownloadResult Fetch(CURL* easy, const DownloadRequest& request, ReplacementFile& file, char* error) {
+DownloadResult Fetch(CURL* easy, const DownloadRequest& request, IO::File& file, char* error) {
     const DownloadLimits& limits = request.limits;
     Transfer transfer{file, limits.maxBytes};
     // Every check asks the site itself, never a cache on the way.
@@ -98,8 +98,8 @@ DownloadResult Fetch(CURL* easy, const DownloadRequest& request, ReplacementFile
         std::snprintf(error, CURL_ERROR_SIZE, "the server answered %ld", status);
         return DownloadResult::HttpError;
     }
-    if (!file.Commit()) {
-        std::snprintf(error, CURL_ERROR_SIZE, "the file could not be put in place");
+    if (file.Commit() != NoError || file.Close() != NoError) {
+        std::snprintf(error, CURL_ERROR_SIZE, "%s", file.GetFailure().c_str());
         return DownloadResult::FileFailed;
     }
     return DownloadResult::Done;
@@ -110,10 +110,11 @@ DownloadResult Fetch(CURL* easy, const DownloadRequest& request, ReplacementFile
 DownloadResult DownloadToFile(const DownloadRequest& request) {
     char error[CURL_ERROR_SIZE] = {};
     DownloadResult result = DownloadResult::FileFailed;
-    ReplacementFile file(request.target);
+    // The file writes into a new file beside the target, which takes its place only at Commit.
+    IO::File file(IO::Location(request.target), IO::File::Create);
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    if (!file.IsOpen())
-        std::snprintf(error, sizeof error, "no new file could be made beside the target");
+    if (file.Open(IO::File::WriteEmptyMode) != NoError)
+        std::snprintf(error, sizeof error, "%s", file.GetFailure().c_str());
     else if (!easy)
         result = DownloadResult::NetworkFailed;
     else

@@ -21,6 +21,7 @@ using CommandAdder = void (*)(CLI::App& program, CommandRun& run);
 void AddDescribeCommand(CLI::App& program, CommandRun& run);
 void AddSaveAsCommand(CLI::App& program, CommandRun& run);
 void AddSettingsCommand(CLI::App& program, CommandRun& run);
+void AddCheckUpdatesCommand(CLI::App& program, CommandRun& run);
 void AddMenuCommand(CLI::App& program, CommandRun& run);
 void AddSendCommand(CLI::App& program, CommandRun& run);
 void AddForgetC4DCommand(CLI::App& program, CommandRun& run);

@@ -1,4 +1,4 @@
-// settings and menu N: items of the add-on's menu.
+// settings, check-updates and menu N: items of the add-on's menu.
 #include <memory>
 
 #include "Commands.h"
@@ -8,6 +8,7 @@ namespace kubrohost {
 namespace {
 
 constexpr int32_t SettingsMenuItem = 4;
+constexpr int32_t CheckUpdatesMenuItem = 6;
 
 } // namespace
 
@@ -15,6 +16,15 @@ void AddSettingsCommand(CLI::App& program, CommandRun& run) {
     program.add_subcommand("settings", "Edit the export settings (menu item 4)")->callback([&run] {
         run.action = [](HostSession& session) { return RunMenuItem(session, SettingsMenuItem, "settings"); };
     });
+}
+
+void AddCheckUpdatesCommand(CLI::App& program, CommandRun& run) {
+    program.add_subcommand("check-updates", "Check the maker's site for a newer add-on (menu item 6)")
+        ->callback([&run] {
+            run.action = [](HostSession& session) {
+                return RunMenuItem(session, CheckUpdatesMenuItem, "check-updates");
+            };
+        });
 }
 
 void AddMenuCommand(CLI::App& program, CommandRun& run) {

@@ -18,10 +18,17 @@ namespace {
 
 using namespace kubrohost;
 
-// One line per command.
+// The commands, in the order --help lists them.
 const CommandAdder commandAdders[] = {
-    AddDescribeCommand, AddSaveAsCommand, AddSettingsCommand,
-    AddMenuCommand,     AddSendCommand,   AddForgetC4DCommand,
+    // clang-format off
+    AddDescribeCommand,
+    AddSaveAsCommand,
+    AddSendCommand,
+    AddForgetC4DCommand,
+    AddSettingsCommand,
+    AddCheckUpdatesCommand,
+    AddMenuCommand,
+    // clang-format on
 };
 
 struct AnswerOptions {

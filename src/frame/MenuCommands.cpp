@@ -15,6 +15,7 @@ const MenuCommand menuCommands[] = {
     {1, SendModelToCinema4D},
     {3, ForgetCinema4DPath},
     {4, EditExportSettings},
+    {6, CheckForAddOnUpdates},
 };
 
 } // namespace

@@ -11,3 +11,7 @@ GSErrCode APIMenuCommand(const API_MenuParams* menuParams);
 // Item 4: the export settings dialog on the stored settings; 0 when they were confirmed and
 // stored, APIERR_GENERAL otherwise.
 GSErrCode EditExportSettings();
+
+// Item 6: the update check, with its work buffer on this command's stack; 0 when it reports true
+// (it always does), APIERR_GENERAL otherwise.
+GSErrCode CheckForAddOnUpdates();

@@ -6,10 +6,14 @@
 #include "RS/RS.h"
 #include "host/AddOnVersion.h"
 #include "host/HostAdapter.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
 constexpr USize AlertTextSize = 1024;
+constexpr Int16 UpdateTextsList = 32504;
+constexpr Int32 NoUpdateItem = 1;     // "No update available"
+constexpr Int32 NoConnectionItem = 2; // "The connection is not available"
 
 void CopyText(const char* source, char* destination) {
     CHTruncate(source, destination, UpdateDialogData::TextSize);
@@ -24,9 +28,9 @@ bool CheckForUpdates(VersionInfo& info) {
     char title[AlertTextSize];
     char noUpdate[AlertTextSize];
     char noConnection[AlertTextSize];
-    RSGetIndString_ParamAdapter(title, AlertTextSize, 32500, 7);
-    RSGetIndString_ParamAdapter(noUpdate, AlertTextSize, 32504, 1);
-    RSGetIndString_ParamAdapter(noConnection, AlertTextSize, 32504, 2);
+    RSGetIndString_ParamAdapter(title, AlertTextSize, Resources::MiscTextsList, Resources::AlertTitleItem);
+    RSGetIndString_ParamAdapter(noUpdate, AlertTextSize, UpdateTextsList, NoUpdateItem);
+    RSGetIndString_ParamAdapter(noConnection, AlertTextSize, UpdateTextsList, NoConnectionItem);
 
     switch (result) {
     case UpdateCheckNoConnection:

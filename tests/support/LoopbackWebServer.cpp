@@ -1,6 +1,7 @@
 #include "LoopbackWebServer.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -64,6 +65,11 @@ LoopbackWebServer::Start(std::unique_ptr<httplib::Server> server) {
         throw std::runtime_error("loopback web server: cannot bind");
     running->server = std::move(server);
     running->thread = std::thread([server = running->server.get()] { server->listen_after_bind(); });
+    // A stop before the server runs is lost, and its thread would never end.
+    for (int wait = 0; wait < 1000 && !running->server->is_running(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!running->server->is_running())
+        throw std::runtime_error("loopback web server: does not start");
     return running;
 }
 

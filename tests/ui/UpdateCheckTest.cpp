@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "ACAPI/Environment.h"
-#include "DialogAnswerer.h"
+#include "DialogUser.h"
 #include "EnvironmentVariableScope.h"
 #include "HostFixture.h"
 #include "LoopbackWebServer.h"
@@ -14,27 +14,23 @@
 
 namespace {
 
-// Clicks the given items of the update dialog in turn; remembers the texts that it showed and after
-// which click it was closed.
-class ClickingUser final : public kubrohost::DialogAnswerer {
-public:
-    explicit ClickingUser(std::vector<int16_t> clicks) : clicks(std::move(clicks)) {}
-
-    void AnswerDialog(kubrohost::DialogSession& dialog) override {
-        for (const int16_t item : {9, 10, 11})
-            shownTexts.push_back(dialog.Item(item)->text);
-        for (const int16_t item : clicks) {
-            kubrohost::Require(dialog.Click(item));
-            ++clicksDone;
-            if (!dialog.IsOpen())
-                return;
-        }
-    }
-    std::optional<std::filesystem::path> AnswerFileDialog(const kubrohost::FileDialogRequest&) override {
-        return std::nullopt;
+// A user who clicks the given items of the update dialog in turn; it remembers the texts that the
+// dialog showed and how many clicks it took to close it.
+struct ClickingUser {
+    explicit ClickingUser(std::vector<int16_t> clicks) {
+        user.act = [this, clicks](kubrohost::DialogSession& dialog) {
+            for (const int16_t item : {9, 10, 11})
+                shownTexts.push_back(dialog.Item(item)->text);
+            for (const int16_t item : clicks) {
+                kubrohost::Require(dialog.Click(item));
+                ++clicksDone;
+                if (!dialog.IsOpen())
+                    return;
+            }
+        };
     }
 
-    std::vector<int16_t> clicks;
+    testsupport::DialogUser user;
     std::vector<std::string> shownTexts;
     std::size_t clicksDone = 0;
 };
@@ -89,7 +85,7 @@ TEST_F(UpdateCheckTest, TheUpdateDialogShowsTheVersionsAndOpensItsLinks) {
     server.Serve(versionFilePath, {.body = "version=2.63\r\ndate=2024-06-01\r\n"
                                            "downloadWin=https://downloads.example.com/kubro-2.63.zip\r\n"});
     ClickingUser user({1, 12, 1, 2, 1});
-    Host().Dialogs().SetAnswerer(&user);
+    Host().Dialogs().SetAnswerer(&user.user);
     EXPECT_TRUE(CheckForUpdates(info));
 
     EXPECT_TRUE(Alerts().empty());
@@ -107,7 +103,7 @@ TEST_F(UpdateCheckTest, TheUpdateDialogShowsTheVersionsAndOpensItsLinks) {
 TEST_F(UpdateCheckTest, ADownloadLinkThatIsNoWebAddressIsNeverOpened) {
     server.Serve(versionFilePath, {.body = "version=2.7\ndownloadWin=file:///usr/bin/xterm\n"});
     ClickingUser user({1, 2});
-    Host().Dialogs().SetAnswerer(&user);
+    Host().Dialogs().SetAnswerer(&user.user);
     EXPECT_TRUE(CheckForUpdates(info));
     EXPECT_TRUE(shell.shell.opened.empty());
     EXPECT_NE(Host().Environment().debugOutput.find("Refused to open \"file:///usr/bin/xterm\""),
