@@ -14,34 +14,105 @@ double WithoutNoise(double component) {
 
 constexpr std::size_t PointBytes = 24;
 
+std::size_t UVPolygonBytes(Int32 vertexCount) {
+    return 4 + 16 * static_cast<std::size_t>(vertexCount);
+}
+
+std::size_t PolygonBytes(Int32 vertexCount) {
+    return 12 + 4 * static_cast<std::size_t>(vertexCount);
+}
+
+void PutPoints(RecordFields& fields, const PointXYZ* points, Int32 count) {
+    for (Int32 k = 0; k < count; ++k)
+        fields.Double(points[k].x).Double(points[k].z).Double(points[k].y);
+}
+
+void PutUVPolygon(RecordFields& fields, const PairUV* pairs, Int32 vertexCount) {
+    fields.Long(vertexCount);
+    for (Int32 k = 0; k < vertexCount; ++k)
+        fields.Double(WithoutNoise(pairs[k].u)).Double(WithoutNoise(pairs[k].v));
+}
+
+void PutPolygon(RecordFields& fields, Int32 materialPosition, Int32 object, const Int32* vertexIndices,
+                Int32 vertexCount) {
+    fields.Long(materialPosition).Long(object).Long(vertexCount);
+    for (Int32 k = 0; k < vertexCount; ++k)
+        fields.Long(vertexIndices[k]);
+}
+
 } // namespace
 
 void ExportWriter::WritePoint(double x, double y, double z) {
-    RecordFields fields = record.Begin(PointBytes);
-    fields.Double(x).Double(z).Double(y);
-    record.WriteTo(*file, fields);
+    const PointXYZ point{x, y, z};
+    WritePoints(&point, 1);
 }
 
 void ExportWriter::WritePoints(const PointXYZ* points, Int32 count) {
     RecordFields fields = record.Begin(PointBytes * static_cast<std::size_t>(count));
-    for (Int32 k = 0; k < count; ++k)
-        fields.Double(points[k].x).Double(points[k].z).Double(points[k].y);
+    PutPoints(fields, points, count);
     record.WriteTo(*file, fields);
 }
 
 void ExportWriter::WriteUVPolygon(const PairUV* pairs, Int32 vertexCount) {
-    RecordFields fields = record.Begin(4 + 16 * static_cast<std::size_t>(vertexCount));
-    fields.Long(vertexCount);
-    for (Int32 k = 0; k < vertexCount; ++k)
-        fields.Double(WithoutNoise(pairs[k].u)).Double(WithoutNoise(pairs[k].v));
+    RecordFields fields = record.Begin(UVPolygonBytes(vertexCount));
+    PutUVPolygon(fields, pairs, vertexCount);
     record.WriteTo(*file, fields);
 }
 
 void ExportWriter::WritePolygon(Int32 materialNumber, Int32 object, const Int32* vertexIndices,
                                 Int32 vertexCount) {
-    RecordFields fields = record.Begin(12 + 4 * static_cast<std::size_t>(vertexCount));
-    fields.Long(MaterialPosition(static_cast<Int64>(materialNumber) + 1)).Long(object).Long(vertexCount);
-    for (Int32 k = 0; k < vertexCount; ++k)
-        fields.Long(vertexIndices[k]);
+    RecordFields fields = record.Begin(PolygonBytes(vertexCount));
+    PutPolygon(fields, MaterialPosition(static_cast<Int64>(materialNumber) + 1), object, vertexIndices,
+               vertexCount);
     record.WriteTo(*file, fields);
+}
+
+UInt64 ExportWriter::StreamPosition() const {
+    return file->GetWritePosition();
+}
+
+PlacedRecords ExportWriter::PlaceRecords(UInt64 offset) {
+    return PlacedRecords(*file, offset);
+}
+
+void ExportWriter::ContinueAt(UInt64 offset) {
+    file->SeekForWrite(offset);
+}
+
+void ExportWriter::WritePointsAt(UInt64 offset, const PointXYZ* points, Int32 count) {
+    PlacedRecords placed(*file, offset);
+    WritePoints(placed, points, count);
+    placed.Flush();
+}
+
+void ExportWriter::WritePoints(PlacedRecords& to, const PointXYZ* points, Int32 count) {
+    RecordFields fields = to.Begin(PointBytes * static_cast<std::size_t>(count));
+    PutPoints(fields, points, count);
+    to.Commit(fields);
+}
+
+void ExportWriter::WriteUVPolygon(PlacedRecords& to, const PairUV* pairs, Int32 vertexCount) {
+    RecordFields fields = to.Begin(UVPolygonBytes(vertexCount));
+    PutUVPolygon(fields, pairs, vertexCount);
+    to.Commit(fields);
+}
+
+void ExportWriter::WritePolygon(PlacedRecords& to, Int32 materialNumber, Int32 object,
+                                const Int32* vertexIndices, Int32 vertexCount) {
+    RecordFields fields = to.Begin(PolygonBytes(vertexCount));
+    PutPolygon(fields, MaterialPosition(static_cast<Int64>(materialNumber) + 1), object, vertexIndices,
+               vertexCount);
+    to.Commit(fields);
+}
+
+UInt64 ExportWriter::PointsBytes(UInt64 pointCount) {
+    return PointBytes * pointCount;
+}
+
+UInt64 ExportWriter::UVPolygonsBytes(UInt64 polygonCount, UInt64 vertexCount) {
+    return 4 * polygonCount + 16 * vertexCount;
+}
+
+UInt64 ExportWriter::PolygonsBytes(UInt64 polygonCount, UInt64 vertexCount) {
+    return 12 * polygonCount + 4 * vertexCount;
 }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <sys/types.h>
 
 #include "GS/OChannel.h"
 #include "IO/Location.h"
@@ -40,6 +41,15 @@ public:
         }
         return WriteBinChecked(data, size);
     }
+    // The offset at which the next buffered write lands.
+    UInt64 GetWritePosition() const { return written + buffered; }
+    // Writes `size` bytes at `offset` without moving the buffered writes' position, so that
+    // sections whose offsets are known can be filled side by side; over bytes written before, the
+    // buffer is flushed first.
+    GSErrCode WriteAt(UInt64 offset, const char* data, USize size);
+    // Writes what the buffer holds, then lets the buffered writes go on from `offset`.
+    GSErrCode SeekForWrite(UInt64 offset);
+
     // Reads up to `size` bytes; `read` receives how many came.
     GSErrCode ReadBin(char* data, USize size, USize* read);
     GSErrCode GetDataLength(UInt64* length) const;
@@ -47,6 +57,8 @@ public:
 private:
     GSErrCode WriteBinChecked(const char* data, USize size);
     GSErrCode WriteThrough(const char* data, std::size_t size);
+    // All `size` bytes at `offset`, or at the descriptor's position when `offset` is negative.
+    GSErrCode WriteAll(const char* data, std::size_t size, off_t offset);
 
     Location location;
     int descriptor = -1;
@@ -54,6 +66,8 @@ private:
     GSErrCode status = NoError;
     std::unique_ptr<char[]> buffer;
     std::size_t buffered = 0;
+    // Bytes that the buffered writes have put before the buffer's first byte.
+    UInt64 written = 0;
 };
 
 } // namespace IO
