@@ -1,7 +1,5 @@
 #include "export/ExportBoundingBox.h"
 
-#include <algorithm>
-
 #include "DB/DB.h"
 #include "GS/Exceptions.h"
 #include "export/CoordinateTransform.h"
@@ -23,15 +21,6 @@ Corners StreamCorners(const ExportContext& context, const BoundingBox& box) {
 }
 
 } // namespace
-
-void BoundingBox::Extend(const ModelerAPI::Vertex& vertex) {
-    minimum.x = std::min(minimum.x, vertex.x);
-    minimum.y = std::min(minimum.y, vertex.y);
-    minimum.z = std::min(minimum.z, vertex.z);
-    maximum.x = std::max(maximum.x, vertex.x);
-    maximum.y = std::max(maximum.y, vertex.y);
-    maximum.z = std::max(maximum.z, vertex.z);
-}
 
 void ExtendBoxByCorners(BoundingBox& box, const ModelerAPI::MeshBody& body,
                         const ModelerAPI::ConvexPolygon& convexPolygon) {

@@ -3,6 +3,8 @@
 // room that BOX leaves for them.
 #pragma once
 
+#include <algorithm>
+
 #include "ModelerAPI/ConvexPolygon.h"
 #include "ModelerAPI/MeshBody.h"
 #include "ModelerAPI/Vertex.h"
@@ -14,7 +16,14 @@ struct BoundingBox {
     ModelerAPI::Vertex minimum{1e11, 1e11, 1e11};
     ModelerAPI::Vertex maximum{-1e11, -1e11, -1e11};
 
-    void Extend(const ModelerAPI::Vertex& vertex);
+    void Extend(const ModelerAPI::Vertex& vertex) {
+        minimum.x = std::min(minimum.x, vertex.x);
+        minimum.y = std::min(minimum.y, vertex.y);
+        minimum.z = std::min(minimum.z, vertex.z);
+        maximum.x = std::max(maximum.x, vertex.x);
+        maximum.y = std::max(maximum.y, vertex.y);
+        maximum.z = std::max(maximum.z, vertex.z);
+    }
 };
 
 // Grows the box by the corners of the convex polygon; throws what the host throws.

@@ -1,6 +1,7 @@
 #include "export/ExportMeshes.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DB/DB.h"
@@ -18,6 +19,8 @@ constexpr Int32 UVWCoordinatesTitle = 12;
 constexpr Int32 PolygonsTitle = 14;
 // POINTS hands a body's points to the writer this many at a time.
 constexpr Int32 PointBlock = 1024;
+// Convex polygons of up to this many vertices are gathered in fixed arrays.
+constexpr Int32 SmallPolygon = 8;
 
 // Where each section's records go.
 struct MeshSections {
@@ -69,13 +72,19 @@ private:
     void WritePolygon(const ModelerAPI::MeshBody& body, Int32 p, Int32 objectNumber) {
         body.GetPolygon(p, &polygon);
         polygon.GetMaterialIndex(material);
+        const Int32 materialPosition = MaterialPosition(material.GetIndex());
         bool boxed = true;
         const Int32 convexCount = polygon.GetConvexPolygonCount();
         for (Int32 c = 1; c <= convexCount; ++c) {
             polygon.GetConvexPolygon(c, &convexPolygon);
             const Int32 vertexCount = convexPolygon.GetVertexCount();
             if (vertexCount > 2) {
-                WriteConvexPolygon(body, vertexCount, boxed, objectNumber);
+                if (vertexCount <= SmallPolygon)
+                    WriteConvexPolygon(body, vertexCount, boxed, materialPosition, objectNumber, smallPairs,
+                                       smallIndices);
+                else
+                    WriteConvexPolygon(body, vertexCount, boxed, materialPosition, objectNumber,
+                                       LargePairs(vertexCount), LargeIndices(vertexCount));
             } else if (boxed) {
                 try {
                     ExtendBoxByCorners(box, body, convexPolygon);
@@ -87,31 +96,50 @@ private:
         }
     }
 
+    // Gathers the corners' pairs and POINTS positions into `pairs` and `indices`, then writes both
+    // records.
     void WriteConvexPolygon(const ModelerAPI::MeshBody& body, Int32 vertexCount, bool boxed,
-                            Int32 objectNumber) {
-        pairs.resize(static_cast<std::size_t>(vertexCount));
-        indices.resize(static_cast<std::size_t>(vertexCount));
+                            Int32 materialPosition, Int32 objectNumber, PairUV* pairs, Int32* indices) {
+        // Locals, which no store into the records can alias.
         const UInt32 vertexBase = context.vertexBase;
+        ModelerAPI::Vertex corner;
+        ModelerAPI::TextureCoordinate coordinate;
         for (Int32 k = 1; k <= vertexCount; ++k) {
             const Int32 number = convexPolygon.GetVertexIndex(k);
-            body.GetVertex(number, &vertex, ModelerAPI::CoordinateSystem::World);
+            body.GetVertex(number, &corner, ModelerAPI::CoordinateSystem::World);
             if (boxed)
-                box.Extend(vertex);
+                box.Extend(corner);
             // A coordinate that the host cannot give costs only its own pair.
             try {
-                polygon.GetTextureCoordinate(&vertex, &coordinate);
+                polygon.GetTextureCoordinate(&corner, &coordinate);
             } catch (...) {
                 coordinate = ModelerAPI::TextureCoordinate();
             }
-            const auto slot = static_cast<std::size_t>(k - 1);
-            pairs[slot] = {coordinate.u, coordinate.v};
-            indices[slot] = static_cast<Int32>(vertexBase + static_cast<UInt32>(number) - 1u);
+            pairs[k - 1] = {coordinate.u, coordinate.v};
+            indices[k - 1] = static_cast<Int32>(vertexBase + static_cast<UInt32>(number) - 1u);
         }
-        writer.WriteUVPolygon(sections.uvs, pairs.data(), vertexCount);
-        writer.WritePolygon(sections.polygons, material.GetIndex() - 1, objectNumber, indices.data(),
-                            vertexCount);
+        writer.WriteUVPolygon(sections.uvs, pairs, vertexCount);
+        writer.WritePlacedPolygon(sections.polygons, materialPosition, objectNumber, indices, vertexCount);
         ++context.statistics.Uvw;
         ++context.statistics.Poly;
+    }
+
+    // The SHADERS_RGB position of a host material index; neighbouring polygons mostly share theirs.
+    Int32 MaterialPosition(Int32 materialIndex) {
+        if (!lastMaterial || *lastMaterial != materialIndex) {
+            lastMaterial = materialIndex;
+            lastMaterialPosition = writer.MaterialPosition(materialIndex);
+        }
+        return lastMaterialPosition;
+    }
+
+    PairUV* LargePairs(Int32 vertexCount) {
+        largePairs.resize(static_cast<std::size_t>(vertexCount));
+        return largePairs.data();
+    }
+    Int32* LargeIndices(Int32 vertexCount) {
+        largeIndices.resize(static_cast<std::size_t>(vertexCount));
+        return largeIndices.data();
     }
 
     ExportContext& context;
@@ -124,10 +152,14 @@ private:
     ModelerAPI::Polygon polygon;
     ModelerAPI::ConvexPolygon convexPolygon;
     ModelerAPI::Vertex vertex;
-    ModelerAPI::TextureCoordinate coordinate;
     ModelerAPI::AttributeIndex material;
-    std::vector<PairUV> pairs;
-    std::vector<Int32> indices;
+    std::optional<Int32> lastMaterial;
+    Int32 lastMaterialPosition = 0;
+    // The corners of a convex polygon, gathered before its two records are written.
+    PairUV smallPairs[SmallPolygon];
+    Int32 smallIndices[SmallPolygon];
+    std::vector<PairUV> largePairs;
+    std::vector<Int32> largeIndices;
 };
 
 // A phase whose work the walk has done already: its progress values and cancel polls, in order.

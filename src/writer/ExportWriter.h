@@ -69,11 +69,12 @@ public:
     void WritePolygon(Int32 materialNumber, Int32 object, const Int32* vertexIndices, Int32 vertexCount);
 
     // The same records into sections placed at offsets of their own, so that one walk over the
-    // model can fill POINTS, UVWCOORD and OBJECTS side by side.
+    // model can fill POINTS, UVWCOORD and OBJECTS side by side. The placed OBJECTS record takes its
+    // material as the position that MaterialPosition gives, which a polygon's parts share.
     void WritePoints(PlacedRecords& to, const PointXYZ* points, Int32 count);
     void WriteUVPolygon(PlacedRecords& to, const PairUV* pairs, Int32 vertexCount);
-    void WritePolygon(PlacedRecords& to, Int32 materialNumber, Int32 object, const Int32* vertexIndices,
-                      Int32 vertexCount);
+    void WritePlacedPolygon(PlacedRecords& to, Int32 materialPosition, Int32 object,
+                            const Int32* vertexIndices, Int32 vertexCount);
     // The bytes of that many records: the sizes that place the sections.
     static UInt64 PointsBytes(UInt64 pointCount);
     static UInt64 UVPolygonsBytes(UInt64 polygonCount, UInt64 vertexCount);

@@ -22,22 +22,26 @@ std::size_t PolygonBytes(Int32 vertexCount) {
     return 12 + 4 * static_cast<std::size_t>(vertexCount);
 }
 
-void PutPoints(RecordFields& fields, const PointXYZ* points, Int32 count) {
+// The fields go by value, so that their position stays in a register through the stores.
+RecordFields PutPoints(RecordFields fields, const PointXYZ* points, Int32 count) {
     for (Int32 k = 0; k < count; ++k)
         fields.Double(points[k].x).Double(points[k].z).Double(points[k].y);
+    return fields;
 }
 
-void PutUVPolygon(RecordFields& fields, const PairUV* pairs, Int32 vertexCount) {
+RecordFields PutUVPolygon(RecordFields fields, const PairUV* pairs, Int32 vertexCount) {
     fields.Long(vertexCount);
     for (Int32 k = 0; k < vertexCount; ++k)
         fields.Double(WithoutNoise(pairs[k].u)).Double(WithoutNoise(pairs[k].v));
+    return fields;
 }
 
-void PutPolygon(RecordFields& fields, Int32 materialPosition, Int32 object, const Int32* vertexIndices,
-                Int32 vertexCount) {
+RecordFields PutPolygon(RecordFields fields, Int32 materialPosition, Int32 object, const Int32* vertexIndices,
+                        Int32 vertexCount) {
     fields.Long(materialPosition).Long(object).Long(vertexCount);
     for (Int32 k = 0; k < vertexCount; ++k)
         fields.Long(vertexIndices[k]);
+    return fields;
 }
 
 } // namespace
@@ -48,23 +52,19 @@ void ExportWriter::WritePoint(double x, double y, double z) {
 }
 
 void ExportWriter::WritePoints(const PointXYZ* points, Int32 count) {
-    RecordFields fields = record.Begin(PointBytes * static_cast<std::size_t>(count));
-    PutPoints(fields, points, count);
-    record.WriteTo(*file, fields);
+    record.WriteTo(*file,
+                   PutPoints(record.Begin(PointBytes * static_cast<std::size_t>(count)), points, count));
 }
 
 void ExportWriter::WriteUVPolygon(const PairUV* pairs, Int32 vertexCount) {
-    RecordFields fields = record.Begin(UVPolygonBytes(vertexCount));
-    PutUVPolygon(fields, pairs, vertexCount);
-    record.WriteTo(*file, fields);
+    record.WriteTo(*file, PutUVPolygon(record.Begin(UVPolygonBytes(vertexCount)), pairs, vertexCount));
 }
 
 void ExportWriter::WritePolygon(Int32 materialNumber, Int32 object, const Int32* vertexIndices,
                                 Int32 vertexCount) {
-    RecordFields fields = record.Begin(PolygonBytes(vertexCount));
-    PutPolygon(fields, MaterialPosition(static_cast<Int64>(materialNumber) + 1), object, vertexIndices,
-               vertexCount);
-    record.WriteTo(*file, fields);
+    record.WriteTo(*file, PutPolygon(record.Begin(PolygonBytes(vertexCount)),
+                                     MaterialPosition(static_cast<Int64>(materialNumber) + 1), object,
+                                     vertexIndices, vertexCount));
 }
 
 UInt64 ExportWriter::StreamPosition() const {
@@ -86,23 +86,17 @@ void ExportWriter::WritePointsAt(UInt64 offset, const PointXYZ* points, Int32 co
 }
 
 void ExportWriter::WritePoints(PlacedRecords& to, const PointXYZ* points, Int32 count) {
-    RecordFields fields = to.Begin(PointBytes * static_cast<std::size_t>(count));
-    PutPoints(fields, points, count);
-    to.Commit(fields);
+    to.Commit(PutPoints(to.Begin(PointBytes * static_cast<std::size_t>(count)), points, count));
 }
 
 void ExportWriter::WriteUVPolygon(PlacedRecords& to, const PairUV* pairs, Int32 vertexCount) {
-    RecordFields fields = to.Begin(UVPolygonBytes(vertexCount));
-    PutUVPolygon(fields, pairs, vertexCount);
-    to.Commit(fields);
+    to.Commit(PutUVPolygon(to.Begin(UVPolygonBytes(vertexCount)), pairs, vertexCount));
 }
 
-void ExportWriter::WritePolygon(PlacedRecords& to, Int32 materialNumber, Int32 object,
-                                const Int32* vertexIndices, Int32 vertexCount) {
-    RecordFields fields = to.Begin(PolygonBytes(vertexCount));
-    PutPolygon(fields, MaterialPosition(static_cast<Int64>(materialNumber) + 1), object, vertexIndices,
-               vertexCount);
-    to.Commit(fields);
+void ExportWriter::WritePlacedPolygon(PlacedRecords& to, Int32 materialPosition, Int32 object,
+                                      const Int32* vertexIndices, Int32 vertexCount) {
+    to.Commit(PutPolygon(to.Begin(PolygonBytes(vertexCount)), materialPosition, object, vertexIndices,
+                         vertexCount));
 }
 
 UInt64 ExportWriter::PointsBytes(UInt64 pointCount) {
