@@ -4,7 +4,7 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
     libturbojpeg0-dev libstb-dev libassimp-dev
-    assimp-testmodels libjpeg-turbo-progs time
+    assimp-testmodels assimp-utils libjpeg-turbo-progs time
 )
 
 install_build_packages() {
