@@ -9,17 +9,18 @@
 
 #include <stdint.h>
 
-#include "HostErrors.h"
-#include "PreferenceFunctions.h"
-#include "ProgressFunctions.h"
-#include "EnvironmentFunctions.h"
-#include "RegistrationFunctions.h"
 #include "AttributeFunctions.h"
+#include "DatabaseFunctions.h"
+#include "DialogFunctions.h"
+#include "EnvironmentFunctions.h"
+#include "ExtraParameterFunctions.h"
+#include "HostErrors.h"
 #include "LibraryFunctions.h"
 #include "ModelFunctions.h"
-#include "DatabaseFunctions.h"
+#include "PreferenceFunctions.h"
+#include "ProgressFunctions.h"
+#include "RegistrationFunctions.h"
 #include "TextureFunctions.h"
-#include "ExtraParameterFunctions.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -42,6 +43,7 @@ typedef struct KHHostFunctions {
     const KHDatabaseFunctions* database;
     const KHTextureFunctions* textures;
     const KHExtraParameterFunctions* extraParameters;
+    const KHDialogFunctions* dialogs;
 } KHHostFunctions;
 
 #ifdef __cplusplus

@@ -100,6 +100,8 @@ typedef struct KHModelFunctions {
     /* The lights of an element, numbered from 1. */
     KHErr (*getLightCount)(struct KHHost* host, int32_t element, int32_t* count);
     KHErr (*getLight)(struct KHHost* host, int32_t element, int32_t light, KHLight* record);
+    /* *available becomes 1 when the host gives an attribute reader for the model, else 0. */
+    KHErr (*getAttributeReader)(struct KHHost* host, uint8_t* available);
 } KHModelFunctions;
 
 #ifdef __cplusplus

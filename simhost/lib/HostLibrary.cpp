@@ -20,6 +20,7 @@ HostLibrary::HostLibrary(HostOptions givenOptions)
     functions.database = DatabaseTable();
     functions.textures = TextureTable();
     functions.extraParameters = ExtraParameterTable();
+    functions.dialogs = DialogTable();
 }
 
 HostLibrary& HostLibrary::Of(KHHost* host) {

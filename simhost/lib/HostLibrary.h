@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogEngine.h"
 #include "FaultInjector.h"
 #include "HostEnvironment.h"
 #include "HostFunctions.h"
@@ -42,6 +43,7 @@ public:
     ProgressWindow& Progress() { return progress; }
     HostEnvironment& Environment() { return environment; }
     Registrations& Registered() { return registrations; }
+    DialogEngine& Dialogs() { return dialogs; }
 
     // The host library behind a table that it handed out.
     static HostLibrary& Of(KHHost* host);
@@ -57,6 +59,7 @@ private:
     ProgressWindow progress;
     HostEnvironment environment;
     Registrations registrations;
+    DialogEngine dialogs;
     KHHostFunctions functions{};
 };
 

@@ -217,6 +217,16 @@ KHErr SelectSight(KHHost* host, int64_t sight, int64_t* previous) {
     return KH_NOERROR;
 }
 
+KHErr GetAttributeReader(KHHost* host, uint8_t* available) {
+    if (available == nullptr)
+        return KH_ERR_BADPARS;
+    *available = 0;
+    if (const KHErr fault = HostLibrary::Of(host).Faults().Check("model.getAttributeReader"))
+        return fault;
+    *available = 1;
+    return KH_NOERROR;
+}
+
 const KHModelFunctions table = {
     .size = sizeof(KHModelFunctions),
     .openModel = OpenModel,
@@ -232,6 +242,7 @@ const KHModelFunctions table = {
     .selectSight = SelectSight,
     .getLightCount = ElementLightCount,
     .getLight = ElementLight,
+    .getAttributeReader = GetAttributeReader,
 };
 
 } // namespace

@@ -15,5 +15,6 @@ const KHModelFunctions* ModelTable();
 const KHDatabaseFunctions* DatabaseTable();
 const KHTextureFunctions* TextureTable();
 const KHExtraParameterFunctions* ExtraParameterTable();
+const KHDialogFunctions* DialogTable();
 
 } // namespace kubrohost

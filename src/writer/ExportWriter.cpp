@@ -1,26 +1,38 @@
 #include "writer/ExportWriter.h"
 
 #include <cstring>
+#include <exception>
 
 #include "BM/BM.h"
 #include "CH/CH.h"
+#include "DB/DB.h"
 #include "GS/Exceptions.h"
 #include "GS/MemoryManager.h"
 
+namespace {
+
+// The reason goes to the host's debug output; the caller sees the error code alone.
+void ReportFileFailure(const IO::File& file) {
+    DBPrintf("Kubro_export:: Cannot write the export file %s\n", file.GetFailure().c_str());
+}
+
+} // namespace
+
 ExportWriter::ExportWriter(const HostSaveParams& saveParams, ExportSettings* settings,
                            ModelerAPI::Model* model)
-    : saveParams(saveParams), settings(settings), model(model) {
+    : saveParams(saveParams), settings(settings), model(model), uncaughtAtStart(std::uncaught_exceptions()) {
     if (model == nullptr)
         throw GS::NullPointerException(nullptr, nullptr, 0, -50);
     try {
         if (saveParams.fileLoc == nullptr)
             throw GS::NullPointerException(nullptr, nullptr, 0, -50);
         file = GS::NewObject<IO::File>(*saveParams.fileLoc, IO::File::Create);
-        if (file->GetStatus() != NoError)
+        if (file->GetStatus() == NoError)
+            file->Open(IO::File::WriteEmptyMode, IO::File::Retry);
+        if (file->GetStatus() != NoError) {
+            ReportFileFailure(*file);
             throw GS::GeneralException();
-        file->Open(IO::File::WriteEmptyMode, IO::File::Retry);
-        if (file->GetStatus() != NoError)
-            throw GS::GeneralException();
+        }
     } catch (...) {
         GS::DeleteObject(file);
         file = nullptr;
@@ -29,11 +41,14 @@ ExportWriter::ExportWriter(const HostSaveParams& saveParams, ExportSettings* set
 }
 
 ExportWriter::~ExportWriter() {
-    if (file != nullptr) {
-        if (file->IsOpen())
-            file->Close();
-        GS::DeleteObject(file);
-    }
+    if (file == nullptr)
+        return;
+    // A writer that an exception destroys belongs to a run that did not finish: its file is dropped
+    // and the target keeps what it had.
+    if (file->IsOpen() && (finished || std::uncaught_exceptions() <= uncaughtAtStart) &&
+        file->Close() != NoError)
+        ReportFileFailure(*file);
+    GS::DeleteObject(file);
 }
 
 void ExportWriter::WriteCString(const char* text) {
@@ -60,6 +75,9 @@ void ExportWriter::WriteString(const char* text) {
 }
 
 void ExportWriter::Finish() {
-    if (file->Flush() != NoError)
+    finished = true;
+    if (file->Commit() != NoError) {
+        ReportFileFailure(*file);
         throw GS::GeneralException(nullptr, nullptr, 0, -7003);
+    }
 }

@@ -37,11 +37,15 @@ class ParameterList;
 
 class ExportWriter {
 public:
-    // Opens the target file of the save parameters for writing. A null model throws
-    // GS::NullPointerException; a file that cannot be made or opened GS::OutOfMemoryException.
+    // Opens a new temporary file beside the target of the save parameters; the target stays as it was
+    // until the stream is complete. A null model throws GS::NullPointerException; a file that cannot
+    // be made, or a target that is not a regular file, GS::OutOfMemoryException (-108), with the
+    // reason in the host's debug output.
     ExportWriter(const HostSaveParams& saveParams, ExportSettings* settings, ModelerAPI::Model* model);
     ExportWriter(const ExportWriter&) = delete;
     ExportWriter& operator=(const ExportWriter&) = delete;
+    // Puts the file in place of the target when it is destroyed normally (as Finish does); when an
+    // exception destroys it, the run did not finish and the target keeps what it had.
     ~ExportWriter();
 
     void WriteCString(const char* text);
@@ -139,8 +143,9 @@ public:
     const RecordTable<StoryData, Int16>& Stories() const { return stories; }
     const RecordTable<MatData, Int32>& Materials() const { return materials; }
 
-    // Pushes every written byte to the file; throws GS::GeneralException when any write failed,
-    // so that a truncated stream never passes for a complete one.
+    // Writes every byte out and puts the file in place of the target; later writes go on into it.
+    // Throws GS::GeneralException when any write or the replacement failed, and the target then keeps
+    // what it had: a truncated stream never passes for a complete one.
     void Finish();
 
 private:
@@ -148,6 +153,8 @@ private:
     ExportSettings* settings;
     ModelerAPI::Model* model;
     IO::File* file = nullptr;
+    int uncaughtAtStart; // exceptions in flight when the writer was made
+    bool finished = false;
     RecordTable<LayerData, Int32> layers;
     RecordTable<ClassData, Int16> classes;
     RecordTable<StoryData, Int16> stories;

@@ -1,6 +1,7 @@
 // The stream's header and its statistics trailer.
 #include <cstring>
 
+#include "host/AddOnVersion.h"
 #include "host/ExportSettings.h"
 #include "host/Generation.h"
 #include "writer/ExportStatistics.h"
@@ -22,7 +23,7 @@ void ExportWriter::WriteHeader(const char* exportName, const char* projectName) 
     file->WriteLong(settings->formatCode);
     WriteString(exportName);
     WriteString(projectName);
-    WriteFixedField<8>(*file, "2.62");
+    WriteFixedField<8>(*file, AddOnVersionText);
     file->WriteBool(true);
     file->WriteBool(true);
     file->WriteBool(true);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "ExportFixture.h"
+#include "FileSizeLimit.h"
 #include "GS/Exceptions.h"
 #include "GS/MemoryManager.h"
 #include "export/ExportModel.h"
@@ -137,7 +138,8 @@ TEST_F(ExportRunTest, AHostFailureInASectionEndsTheRunAsAGeneralFailure) {
 
 TEST_F(ExportRunTest, AStreamThatCannotBeWrittenWholeIsAFailure) {
     FillModel();
-    auto context = OpenContext(0, "/dev/full");
+    auto context = OpenContext();
+    const testsupport::FileSizeLimit limit(0);
     EXPECT_THROW(ExportModel(*context), GS::GeneralException);
 }
 

@@ -3,6 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <stdexcept>
+
+#include "FileSizeLimit.h"
 #include "GS/Exceptions.h"
 #include "StreamBytes.h"
 #include "TestGeneration.h"
@@ -127,35 +131,72 @@ TEST_F(ExportWriterTest, NullModelGivesNullPointer) {
     EXPECT_FALSE(std::filesystem::exists(Folder() / "out.kubro"));
 }
 
-TEST_F(ExportWriterTest, FullDiskIsReportedNotSwallowed) {
-    HostSaveParams params;
-    IO::Location full(std::filesystem::path("/dev/full"));
-    params.fileLoc = &full;
-    ExportWriter writer(params, settings.get(), &model);
-    writer.WriteHeader("Tower", "");
-    EXPECT_THROW(writer.Finish(), GS::GeneralException);
+std::string WrittenText(const std::vector<unsigned char>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
 }
 
-TEST_F(ExportWriterTest, FileSizeLimitIsReportedNotSwallowed) {
-    // A file size limit makes the write fail part way; the process must not die of SIGXFSZ.
-    struct rlimit previous {};
-    ::getrlimit(RLIMIT_FSIZE, &previous);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit = previous;
-    limit.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    auto writer = OpenWriter();
-    for (int i = 0; i < 100000; ++i)
-        writer->WriteString("a text that fills the small file soon");
-    bool failed = false;
-    try {
-        writer->Finish();
-    } catch (const GS::GeneralException&) {
-        failed = true;
+TEST_F(ExportWriterTest, ATargetThatIsNotARegularFileIsRefusedBeforeAnythingIsWritten) {
+    ASSERT_EQ(::mkfifo((Folder() / "pipe").c_str(), 0600), 0);
+    for (const std::filesystem::path& target :
+         {std::filesystem::path("/dev/full"), Folder() / "pipe", Folder()}) {
+        HostSaveParams params;
+        IO::Location location(target);
+        params.fileLoc = &location;
+        try {
+            ExportWriter writer(params, settings.get(), &model);
+            ADD_FAILURE() << target;
+        } catch (const GS::OutOfMemoryException& exception) {
+            EXPECT_EQ(exception.GetErrorCode(), -108);
+        }
+        EXPECT_NE(Host().Environment().debugOutput.find(target.string() + ": not a regular file"),
+                  std::string::npos)
+            << Host().Environment().debugOutput;
     }
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+}
+
+TEST_F(ExportWriterTest, AFullDiskIsReportedAndLeavesTheOldFileAndNoTemporaryFile) {
+    std::ofstream(Folder() / "out.kubro") << "the previous stream";
+    bool failed = false;
+    {
+        const testsupport::FileSizeLimit limit(4096);
+        auto writer = OpenWriter();
+        for (int i = 0; i < 100000; ++i)
+            writer->WriteString("a text that fills the small file soon");
+        try {
+            writer->Finish();
+        } catch (const GS::GeneralException&) {
+            failed = true;
+        }
+    }
     EXPECT_TRUE(failed);
+    EXPECT_EQ(WrittenText(Written()), "the previous stream");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
+    EXPECT_NE(Host().Environment().debugOutput.find("cannot be written: File too large"), std::string::npos)
+        << Host().Environment().debugOutput;
+}
+
+TEST_F(ExportWriterTest, AWriterDestroyedByAnExceptionLeavesTheOldFile) {
+    std::ofstream(Folder() / "out.kubro") << "old";
+    try {
+        auto writer = OpenWriter();
+        writer->WriteHeader("Tower", "");
+        throw std::runtime_error("the run failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(WrittenText(Written()), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
+}
+
+TEST_F(ExportWriterTest, AReplacedFileKeepsItsPermissions) {
+    std::ofstream(Folder() / "out.kubro") << "old";
+    std::filesystem::permissions(Folder() / "out.kubro", std::filesystem::perms(0640));
+    {
+        auto writer = OpenWriter();
+        writer->WriteHeader("Tower", "");
+        writer->Finish();
+    }
+    EXPECT_EQ(std::filesystem::status(Folder() / "out.kubro").permissions(), std::filesystem::perms(0640));
+    EXPECT_GT(Written().size(), 3u);
 }
 
 TEST_F(ExportWriterTest, ClosedFileHoldsExactlyWhatWasWritten) {

@@ -5,16 +5,17 @@
 // or on an item that it does not have, does nothing (a get gives 0).
 #pragma once
 
+#include "DialogFunctions.h"
 #include "GS/UniString.h"
 #include "RS/ResourceModule.h"
 
 // Messages that a dialog's callback receives.
-constexpr short DG_MSG_INIT = 1;    // the dialog opens; item is 0
-constexpr short DG_MSG_CLOSE = 3;   // the dialog closes; item is the one that closes it
-constexpr short DG_MSG_CLICK = 4;   // a button, check box, radio button, icon or static text was clicked
-constexpr short DG_MSG_CHANGE = 6;  // an item's value was changed by the user
-constexpr short DG_MSG_TRACK = 7;   // a slider is being dragged
-constexpr short DG_MSG_UPDATE = 10; // the host asks for the dialog's values to be brought up to date
+constexpr short DG_MSG_INIT = KH_DIALOG_MSG_INIT;   // the dialog opens; item is 0
+constexpr short DG_MSG_CLOSE = KH_DIALOG_MSG_CLOSE; // the dialog closes; item is the one that closes it
+constexpr short DG_MSG_CLICK = KH_DIALOG_MSG_CLICK; // a button, check box, radio button, icon or static text
+constexpr short DG_MSG_CHANGE = KH_DIALOG_MSG_CHANGE; // an item's value was changed by the user
+constexpr short DG_MSG_TRACK = KH_DIALOG_MSG_TRACK;   // a slider is being dragged
+constexpr short DG_MSG_UPDATE = KH_DIALOG_MSG_UPDATE; // the host asks for the values to be brought up to date
 
 using DGUserData = Int64;
 using DGMessageData = Int64;

@@ -1,8 +1,10 @@
 #include "IO/File.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,35 +29,70 @@ GSErrCode ErrorOf(int error, GSErrCode fallback) {
     }
 }
 
+// Makes a name ".NAME.XXXXXXXXXXXXXXXX.tmp" in the folder that `make` can take (it answers -1 with
+// errno EEXIST when the name is taken) and gives what `make` answered, with the name.
+template <typename Make>
+int CreateUniqueFile(const std::filesystem::path& folder, const std::string& name, Make make,
+                     std::string* made) {
+    static std::mt19937_64 numbers{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(numbers()));
+        const std::string candidate = (folder / ("." + name + suffix)).string();
+        const int result = make(candidate.c_str());
+        if (result >= 0) {
+            *made = candidate;
+            return result;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 } // namespace
 
 File::File(const Location& location, OnNotFound onNotFound) : location(location) {
     const auto& path = location.ToNativePath();
     if (path.empty()) {
         status = BadLocation;
+        failure = "no file name";
         return;
     }
+    target = path;
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
+        // Writing replaces a file whole; a folder, device or pipe is never replaced or written through.
+        if (!S_ISREG(info.st_mode)) {
             status = AccessDenied;
+            failure = path.string() + ": not a regular file";
+            return;
+        }
+        std::error_code error;
+        const std::filesystem::path resolved = std::filesystem::canonical(path, error);
+        if (!error)
+            target = resolved;
         return;
     }
-    if (onNotFound != Create) {
-        status = ErrorOf(errno, FileNotFound);
-        return;
-    }
-    const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (created < 0) {
-        status = ErrorOf(errno, AccessDenied);
-        return;
-    }
-    ::close(created);
+    if (onNotFound != Create)
+        RecordFailure(ErrorOf(errno, FileNotFound), errno, "cannot be opened");
 }
 
 File::~File() {
-    if (IsOpen())
+    if (IsOpen() && mode == WriteEmptyMode && !committed)
+        Discard();
+    else if (IsOpen())
         Close();
+}
+
+GSErrCode File::RecordFailure(GSErrCode code, int error, const char* what) {
+    if (status == NoError) {
+        status = code;
+        failure =
+            target.string() + ": " + what + (error != 0 ? std::string(": ") + std::strerror(error) : "");
+    }
+    return status;
 }
 
 GSErrCode File::Open(OpenMode openMode, AccessDeniedTreatment) {
@@ -63,19 +100,44 @@ GSErrCode File::Open(OpenMode openMode, AccessDeniedTreatment) {
         return status;
     if (IsOpen())
         return NoError;
-    const int flags = openMode == WriteEmptyMode ? (O_WRONLY | O_TRUNC) : O_RDONLY;
+    if (openMode == WriteEmptyMode) {
+        if (OpenTemporary() != NoError)
+            return status;
+        mode = openMode;
+        buffer = std::make_unique_for_overwrite<char[]>(BufferSize);
+        return NoError;
+    }
     for (;;) {
-        descriptor = ::open(location.ToNativePath().c_str(), flags | O_CLOEXEC);
+        descriptor = ::open(location.ToNativePath().c_str(), O_RDONLY | O_CLOEXEC);
         if (descriptor >= 0 || errno != EINTR)
             break;
     }
-    if (descriptor < 0) {
-        status = ErrorOf(errno, AccessDenied);
-        return status;
-    }
+    if (descriptor < 0)
+        return RecordFailure(ErrorOf(errno, AccessDenied), errno, "cannot be opened");
     mode = openMode;
-    if (mode == WriteEmptyMode)
-        buffer = std::make_unique_for_overwrite<char[]>(BufferSize);
+    return NoError;
+}
+
+GSErrCode File::OpenTemporary() {
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return RecordFailure(ErrorOf(errno, AccessDenied), errno, "cannot be created");
+        // The file system has no unnamed files: a uniquely named one, removed unless it is put in place.
+        descriptor = CreateUniqueFile(
+            folder, target.filename().string(),
+            [](const char* name) {
+                return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            },
+            &temporaryName);
+        if (descriptor < 0)
+            return RecordFailure(ErrorOf(errno, AccessDenied), errno, "cannot be created");
+    }
+    // A replaced file keeps its permissions.
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0)
+        ::fchmod(descriptor, info.st_mode & 07777);
     return NoError;
 }
 
@@ -86,8 +148,7 @@ GSErrCode File::WriteAll(const char* data, std::size_t size, off_t offset) {
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            status = WriteFailed;
-            return status;
+            return RecordFailure(WriteFailed, errno, "cannot be written");
         }
         data += put;
         size -= static_cast<std::size_t>(put);
@@ -123,10 +184,8 @@ GSErrCode File::SeekForWrite(UInt64 offset) {
         status = FileNotOpen;
         return status;
     }
-    if (::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET) < 0) {
-        status = WriteFailed;
-        return status;
-    }
+    if (::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET) < 0)
+        return RecordFailure(WriteFailed, errno, "cannot be written");
     written = offset;
     return NoError;
 }
@@ -157,15 +216,66 @@ GSErrCode File::Flush() {
     return WriteThrough(buffer.get(), pending);
 }
 
+GSErrCode File::Commit() {
+    if (!IsOpen() || mode != WriteEmptyMode)
+        return status == NoError ? FileNotOpen : status;
+    if (Flush() == NoError && !committed) {
+        if (PutInPlace() == NoError)
+            committed = true;
+    }
+    if (status != NoError && !committed)
+        Discard();
+    return status;
+}
+
 GSErrCode File::Close() {
     if (!IsOpen())
         return status;
-    Flush();
-    if (::close(descriptor) != 0 && status == NoError)
-        status = CloseFailed;
+    if (mode == WriteEmptyMode) {
+        Commit();
+        if (!IsOpen()) // discarded: nothing was put in place
+            return status;
+    }
+    if (::close(descriptor) != 0 && mode == WriteEmptyMode)
+        RecordFailure(CloseFailed, errno, "cannot be closed");
     descriptor = -1;
     buffer.reset();
     return status;
+}
+
+GSErrCode File::PutInPlace() {
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    if (temporaryName.empty()) {
+        // An unnamed file gets a name: the target itself when there is none yet, else one beside it.
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return NoError;
+        if (errno != EEXIST)
+            return RecordFailure(WriteFailed, errno, "cannot be put in place");
+        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+        const auto link = [&self](const char* name) {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW);
+        };
+        if (CreateUniqueFile(folder, target.filename().string(), link, &temporaryName) < 0)
+            return RecordFailure(WriteFailed, errno, "cannot be put in place");
+    }
+    if (::rename(temporaryName.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporaryName.c_str());
+        temporaryName.clear();
+        return RecordFailure(WriteFailed, error, "cannot be put in place");
+    }
+    temporaryName.clear();
+    return NoError;
+}
+
+void File::Discard() noexcept {
+    if (descriptor >= 0)
+        ::close(descriptor);
+    descriptor = -1;
+    if (!temporaryName.empty())
+        ::unlink(temporaryName.c_str());
+    temporaryName.clear();
+    buffer.reset();
 }
 
 GSErrCode File::ReadBin(char* data, USize size, USize* read) {
@@ -194,7 +304,8 @@ GSErrCode File::ReadBin(char* data, USize size, USize* read) {
 
 GSErrCode File::GetDataLength(UInt64* length) const {
     struct stat info {};
-    if (length == nullptr || ::stat(location.ToNativePath().c_str(), &info) != 0)
+    const int result = IsOpen() ? ::fstat(descriptor, &info) : ::stat(location.ToNativePath().c_str(), &info);
+    if (length == nullptr || result != 0)
         return FileNotFound;
     *length = static_cast<UInt64>(info.st_size) + buffered;
     return NoError;

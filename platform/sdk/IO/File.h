@@ -2,10 +2,17 @@
 //
 // A failed write, flush or close is remembered: the status stays at the first error and every
 // later write is refused, so that a truncated file can never pass for a complete one.
+//
+// Written files replace their location whole: the bytes go into a new temporary file in the same
+// folder, and only Commit (or Close) puts it in place of the location, once everything written so far
+// has reached it. A file destroyed before that, or whose commit fails, leaves the location as it was
+// and no temporary file behind; so does a crash, where the system gives unnamed files (O_TMPFILE).
 #pragma once
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <sys/types.h>
 
 #include "GS/OChannel.h"
@@ -21,14 +28,24 @@ public:
 
     static constexpr USize BufferSize = 1024 * 1024;
 
+    // A location that exists and is not a regular file is refused (AccessDenied). Create makes
+    // nothing yet: a missing file is made by writing it.
     explicit File(const Location& location, OnNotFound onNotFound = Fail);
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File() override;
 
     GSErrCode GetStatus() const { return status; }
+    // The first failure with the path and the system's reason, empty while there is none.
+    const std::string& GetFailure() const { return failure; }
+    // WriteEmptyMode opens a new temporary file beside the location, which stays as it was.
     GSErrCode Open(OpenMode mode, AccessDeniedTreatment treatment = Retry);
     bool IsOpen() const { return descriptor >= 0; }
+    // Written files: writes out the buffer and puts the file in place of the location; it stays open,
+    // and later writes go into the file in place. On any failure the location keeps what it had and
+    // the temporary file is removed.
+    GSErrCode Commit();
+    // Written files: commits when that has not been done, then closes.
     GSErrCode Close();
     GSErrCode Flush();
 
@@ -59,8 +76,17 @@ private:
     GSErrCode WriteThrough(const char* data, std::size_t size);
     // All `size` bytes at `offset`, or at the descriptor's position when `offset` is negative.
     GSErrCode WriteAll(const char* data, std::size_t size, off_t offset);
+    GSErrCode RecordFailure(GSErrCode code, int error, const char* what);
+    GSErrCode OpenTemporary();
+    GSErrCode PutInPlace();
+    void Discard() noexcept;
+
+    bool committed = false;
 
     Location location;
+    std::filesystem::path target; // where a written file goes: the location, its links followed
+    std::string temporaryName;    // the named temporary file, empty for an unnamed one
+    std::string failure;
     int descriptor = -1;
     OpenMode mode = ReadMode;
     GSErrCode status = NoError;

@@ -25,4 +25,7 @@ public:
     virtual ~IAttributeReader() = default;
 };
 
+// A new attribute reader for the current model, which the caller deletes; null when the host gives none.
+IAttributeReader* NewAttributeReader();
+
 } // namespace Modeler

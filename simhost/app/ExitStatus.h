@@ -1,0 +1,11 @@
+// The exit statuses of kubro-host.
+#pragma once
+
+namespace kubrohost {
+
+constexpr int ExitSuccess = 0;
+constexpr int ExitFailure = 1;
+constexpr int ExitCancelled = 2;
+constexpr int ExitUsage = 64;
+
+} // namespace kubrohost

@@ -1,0 +1,107 @@
+#include "HostSession.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include "ErrorNames.h"
+#include "ExitStatus.h"
+#include "scene/SampleBuilding.h"
+#include "scene/SceneSources.h"
+
+namespace kubrohost {
+
+namespace {
+
+constexpr int DefaultGeneration = 29;
+
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+std::filesystem::path DefaultPreferenceFile() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = config != nullptr && *config != '\0' ? std::filesystem::path(config)
+                                       : home != nullptr ? std::filesystem::path(home) / ".config"
+                                                         : std::filesystem::path(".");
+    return base / "kubro-host" / "preferences.json";
+}
+
+template <typename Function>
+Function Symbol(void* library, const char* name, const std::filesystem::path& file) {
+    void* address = dlsym(library, name);
+    if (address == nullptr)
+        throw SessionError(file.string() + ": exports no " + name, ExitFailure);
+    return reinterpret_cast<Function>(address);
+}
+
+void Check(KHErr result, const std::string& call) {
+    if (result != KH_NOERROR)
+        throw SessionError("the add-on's " + call + " failed: " + ErrorName(result), ExitFailure);
+}
+
+} // namespace
+
+std::filesystem::path BuiltDeliverable(int generation) {
+    return ProgramFolder().parent_path() / "src" /
+           ("KUBRO_export_ac" + std::to_string(generation) + "_x64.so");
+}
+
+HostSession::HostSession(const SessionOptions& options) {
+    deliverable = options.addon.empty() ? BuiltDeliverable(options.generation.value_or(DefaultGeneration))
+                                        : options.addon;
+    library = dlopen(deliverable.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr)
+        throw SessionError("cannot load the add-on: " + std::string(dlerror()), ExitFailure);
+    try {
+        const auto exported = Symbol<KHGetExportedFuncAddrs>(library, "GetExportedFuncAddrs", deliverable);
+        const auto imported = Symbol<KHSetImportedFuncAddrs>(library, "SetImportedFuncAddrs", deliverable);
+        Check(exported(&entries), "GetExportedFuncAddrs");
+        const int generation = static_cast<int>(entries.versionWord >> 16);
+        if (options.generation && *options.generation != generation)
+            throw SessionError(deliverable.string() + " is built for generation " +
+                                   std::to_string(generation) + ", not " +
+                                   std::to_string(*options.generation),
+                               ExitUsage);
+
+        HostOptions hostOptions;
+        hostOptions.generation = generation;
+        hostOptions.preferenceFile =
+            options.preferences.empty() ? DefaultPreferenceFile() : options.preferences;
+        hostOptions.warn = [](const std::string& text) {
+            std::fprintf(stderr, "kubro-host: %s\n", text.c_str());
+        };
+        host = std::make_unique<HostLibrary>(std::move(hostOptions));
+        try {
+            host->GetScene() = options.scene.empty() ? SampleBuilding() : LoadSceneFile(options.scene);
+        } catch (const std::exception& error) {
+            throw SessionError(error.what(), ExitFailure);
+        }
+        if (!options.untitled) {
+            const std::filesystem::path project = options.project.empty() ? options.scene : options.project;
+            host->Environment().project.location =
+                project.empty() ? project : std::filesystem::absolute(project);
+        }
+
+        Check(imported(host->Functions()), "SetImportedFuncAddrs");
+        if (entries.describe == nullptr || entries.describe(&description) != 1)
+            throw SessionError("the add-on's describe failed", ExitFailure);
+        Check(entries.registerAddOn != nullptr ? entries.registerAddOn() : KH_ERR_GENERAL, "register");
+        Check(entries.initialize != nullptr ? entries.initialize(nullptr) : KH_ERR_GENERAL, "initialize");
+    } catch (...) {
+        if (entries.release != nullptr && host)
+            entries.release();
+        dlclose(library);
+        throw;
+    }
+}
+
+HostSession::~HostSession() {
+    if (entries.release != nullptr)
+        entries.release();
+    dlclose(library);
+}
+
+} // namespace kubrohost

@@ -1,0 +1,15 @@
+// The host's progress window on stderr: a bar redrawn in place on a terminal, one line per phase
+// otherwise.
+#pragma once
+
+#include "ProgressWindow.h"
+
+namespace kubrohost {
+
+// Draws `window`'s events from now on.
+void ShowProgress(ProgressWindow& window, bool onTerminal);
+
+// Ctrl-C asks the export to cancel at its next poll; a second Ctrl-C ends the program.
+void CancelOnInterrupt(ProgressWindow& window);
+
+} // namespace kubrohost

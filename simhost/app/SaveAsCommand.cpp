@@ -1,0 +1,43 @@
+// save-as FILE: the host's 3D Save As into the add-on's file type.
+#include <cstdio>
+#include <memory>
+
+#include "Commands.h"
+#include "ExitStatus.h"
+
+namespace kubrohost {
+
+namespace {
+
+int SaveAs(HostSession& session, const std::filesystem::path& target) {
+    const auto& fileTypes = session.Host().Registered().fileTypes;
+    if (fileTypes.empty()) {
+        std::fprintf(stderr, "kubro-host: save-as: the add-on registered no file type\n");
+        return ExitFailure;
+    }
+    const std::filesystem::path absolute = std::filesystem::absolute(target);
+    const int status =
+        ReportResult(session, session.Host().Registered().Save3D(fileTypes.front().refCon, absolute),
+                     "save-as " + target.string());
+    if (status == ExitSuccess) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(absolute, error);
+        std::printf("wrote %s (%ju bytes)\n", target.c_str(),
+                    error ? uintmax_t{0} : static_cast<uintmax_t>(size));
+    }
+    return status;
+}
+
+} // namespace
+
+void AddSaveAsCommand(CLI::App& program, CommandRun& run) {
+    auto target = std::make_shared<std::string>();
+    CLI::App* command = program.add_subcommand(
+        "save-as",
+        "Save the 3D model as the add-on's file type: the settings dialog, then the stream into FILE");
+    command->add_option("FILE", *target, "The file to write")->required();
+    command->callback(
+        [&run, target] { run.action = [target](HostSession& session) { return SaveAs(session, *target); }; });
+}
+
+} // namespace kubrohost

@@ -1,0 +1,116 @@
+// kubro-host: plays the host. It loads a deliverable, exchanges the tables, calls describe, register
+// and initialize, runs one command through the installed handlers, and calls release.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+
+#include "Commands.h"
+#include "ExitStatus.h"
+#include "HostSession.h"
+#include "ProgressDisplay.h"
+#include "ScriptAnswers.h"
+#include "TerminalAnswers.h"
+
+namespace {
+
+using namespace kubrohost;
+
+// One line per command.
+const CommandAdder commandAdders[] = {
+    AddDescribeCommand,
+    AddSaveAsCommand,
+    AddSettingsCommand,
+    AddMenuCommand,
+};
+
+struct AnswerOptions {
+    std::filesystem::path file;
+    bool accept = false;
+};
+
+std::unique_ptr<DialogAnswerer> ChooseAnswerer(const AnswerOptions& options) {
+    if (!options.file.empty())
+        return std::make_unique<ScriptAnswers>(ScriptAnswers::FromFile(options.file));
+    if (options.accept)
+        return std::make_unique<AcceptAnswers>();
+    if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
+        return std::make_unique<TerminalAnswers>(std::cin, std::cout);
+    return nullptr; // a dialog then ends unanswered, with a line that names the options
+}
+
+void ShowAlerts(HostLibrary& host) {
+    host.Environment().answerAlert = [](const AlertRecord& alert) {
+        std::fprintf(stderr, "alert: %s: %s\n", alert.title.c_str(), alert.largeText.c_str());
+        if (!alert.smallText.empty())
+            std::fprintf(stderr, "alert: %s\n", alert.smallText.c_str());
+        return 1;
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program{
+        "Plays the building-modelling host for the Kubro exporter add-on: loads a deliverable and "
+        "runs one of its commands as the host would."};
+    program.set_version_flag("--version", "kubro-host 1");
+    SessionOptions options;
+    AnswerOptions answers;
+    bool sample = false;
+    int generation = 0;
+    CLI::Option* generationOption =
+        program.add_option("--generation", generation, "Host API generation (default 29)")
+            ->check(CLI::Range(21, 29));
+    program.add_option("--addon", options.addon, "The deliverable to load, in place of the build's")
+        ->excludes(generationOption)
+        ->check(CLI::ExistingFile);
+    CLI::Option* sceneOption =
+        program.add_option("--scene", options.scene, "The model: a JSON scene or any file assimp reads")
+            ->check(CLI::ExistingFile);
+    program.add_flag("--sample", sample, "The built-in sample building (the default)")->excludes(sceneOption);
+    CLI::Option* projectOption =
+        program.add_option("--project", options.project, "The project file (default: the scene file)");
+    program.add_flag("--untitled", options.untitled, "A project that was never saved")
+        ->excludes(projectOption);
+    program.add_option("--prefs", options.preferences,
+                       "The preference file (default: $XDG_CONFIG_HOME/kubro-host/preferences.json)");
+    CLI::Option* answersOption =
+        program
+            .add_option("--answers", answers.file, "Answer the dialogs from this script (simhost/README.md)")
+            ->check(CLI::ExistingFile);
+    program
+        .add_flag("--accept", answers.accept, "Close every dialog with OK (or Close); cancel file dialogs")
+        ->excludes(answersOption);
+
+    CommandRun run;
+    for (const CommandAdder add : commandAdders)
+        add(program, run);
+    program.require_subcommand(1, 1);
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int status = program.exit(error);
+        return status == 0 ? ExitSuccess : ExitUsage;
+    }
+    if (generationOption->count() > 0)
+        options.generation = generation;
+
+    try {
+        const std::unique_ptr<DialogAnswerer> answerer = ChooseAnswerer(answers);
+        HostSession session(options);
+        session.Host().Dialogs().SetAnswerer(answerer.get());
+        ShowAlerts(session.Host());
+        ShowProgress(session.Host().Progress(), ::isatty(STDERR_FILENO) != 0);
+        CancelOnInterrupt(session.Host().Progress());
+        return run.action(session);
+    } catch (const AnswerError& error) {
+        std::fprintf(stderr, "kubro-host: %s\n", error.what());
+        return ExitUsage;
+    } catch (const SessionError& error) {
+        std::fprintf(stderr, "kubro-host: %s\n", error.what());
+        return error.exitStatus;
+    }
+}

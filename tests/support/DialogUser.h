@@ -1,0 +1,23 @@
+// A user at the host's dialogs, played by a test: it acts on each dialog as the test says.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "DialogAnswerer.h"
+
+namespace testsupport {
+
+class DialogUser final : public kubrohost::DialogAnswerer {
+public:
+    std::function<void(kubrohost::DialogSession&)> act;
+    std::optional<std::filesystem::path> chosenFile; // every file dialog's answer; none: cancel
+
+    void AnswerDialog(kubrohost::DialogSession& dialog) override { act(dialog); }
+    std::optional<std::filesystem::path> AnswerFileDialog(const kubrohost::FileDialogRequest&) override {
+        return chosenFile;
+    }
+};
+
+} // namespace testsupport
