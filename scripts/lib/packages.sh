@@ -5,7 +5,7 @@ build_packages=(
     nlohmann-json3-dev libcli11-dev
     libturbojpeg0-dev libstb-dev libassimp-dev
     libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
-    assimp-testmodels libjpeg-turbo-progs time
+    assimp-testmodels assimp-utils libjpeg-turbo-progs time
     libx11-dev xvfb
     clang
 )

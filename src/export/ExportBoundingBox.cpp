@@ -1,7 +1,5 @@
 #include "export/ExportBoundingBox.h"
 
-#include <algorithm>
-
 #include "DB/DB.h"
 #include "GS/Exceptions.h"
 #include "export/CoordinateTransform.h"
@@ -11,69 +9,72 @@
 namespace {
 
 constexpr Int32 BoundingBoxTitle = 17;
-// The corners before any vertex: an empty model keeps them.
-constexpr double Unbounded = 1e11;
 
-void Extend(ModelerAPI::Vertex& minimum, ModelerAPI::Vertex& maximum, const ModelerAPI::Vertex& vertex) {
-    minimum.x = std::min(minimum.x, vertex.x);
-    minimum.y = std::min(minimum.y, vertex.y);
-    minimum.z = std::min(minimum.z, vertex.z);
-    maximum.x = std::max(maximum.x, vertex.x);
-    maximum.y = std::max(maximum.y, vertex.y);
-    maximum.z = std::max(maximum.z, vertex.z);
+struct Corners {
+    StreamPoint points[2];
+};
+
+Corners StreamCorners(const ExportContext& context, const BoundingBox& box) {
+    const CoordinateTransform transform(context);
+    return {{transform(box.minimum.x, box.minimum.y, box.minimum.z),
+             transform(box.maximum.x, box.maximum.y, box.maximum.z)}};
 }
 
 } // namespace
+
+void ExtendBoxByCorners(BoundingBox& box, const ModelerAPI::MeshBody& body,
+                        const ModelerAPI::ConvexPolygon& convexPolygon) {
+    ModelerAPI::Vertex vertex;
+    const Int32 vertexCount = convexPolygon.GetVertexCount();
+    for (Int32 k = 1; k <= vertexCount; ++k) {
+        body.GetVertex(convexPolygon.GetVertexIndex(k), &vertex, ModelerAPI::CoordinateSystem::World);
+        box.Extend(vertex);
+    }
+}
+
+void ExtendBoxByBody(BoundingBox& box, const ModelerAPI::MeshBody& body) {
+    ModelerAPI::Polygon polygon;
+    ModelerAPI::ConvexPolygon convexPolygon;
+    const Int32 polygonCount = body.GetPolygonCount();
+    for (Int32 p = 1; p <= polygonCount; ++p) {
+        try {
+            body.GetPolygon(p, &polygon);
+            const Int32 convexCount = polygon.GetConvexPolygonCount();
+            for (Int32 c = 1; c <= convexCount; ++c) {
+                polygon.GetConvexPolygon(c, &convexPolygon);
+                ExtendBoxByCorners(box, body, convexPolygon);
+            }
+        } catch (const GS::GSException& exception) {
+            exception.Print(dbChannel);
+        }
+    }
+}
 
 void ComputeBoundingBox(const ExportContext& context, ModelerAPI::Vertex* minimum,
                         ModelerAPI::Vertex* maximum) {
     if (minimum == nullptr || maximum == nullptr)
         throw GS::NullPointerException(nullptr, nullptr, 0, -50);
-    *minimum = {Unbounded, Unbounded, Unbounded};
-    *maximum = {-Unbounded, -Unbounded, -Unbounded};
-    // The corners grow in locals, which stay in registers through the vertex loop.
-    ModelerAPI::Vertex low = *minimum, high = *maximum;
+    BoundingBox box;
     const Int32 elementCount = context.model->GetElementCount();
     OpenSectionPhase(context, BoundingBoxTitle, elementCount);
-
     ModelerAPI::MeshBody body;
-    ModelerAPI::Polygon polygon;
-    ModelerAPI::ConvexPolygon convexPolygon;
-    ModelerAPI::Vertex vertex;
     WalkModel(context, elementCount, CancelPolling::EveryThousandthElement,
               [&](const ModelerAPI::Element& element, Int32) {
-                  ForEachBody(element, body, [&] {
-                      const Int32 polygonCount = body.GetPolygonCount();
-                      for (Int32 p = 1; p <= polygonCount; ++p) {
-                          // A polygon that the host cannot read costs only its own remaining vertices.
-                          try {
-                              body.GetPolygon(p, &polygon);
-                              const Int32 convexCount = polygon.GetConvexPolygonCount();
-                              for (Int32 c = 1; c <= convexCount; ++c) {
-                                  polygon.GetConvexPolygon(c, &convexPolygon);
-                                  const Int32 vertexCount = convexPolygon.GetVertexCount();
-                                  for (Int32 k = 1; k <= vertexCount; ++k) {
-                                      body.GetVertex(convexPolygon.GetVertexIndex(k), &vertex,
-                                                     ModelerAPI::CoordinateSystem::World);
-                                      Extend(low, high, vertex);
-                                  }
-                              }
-                          } catch (const GS::GSException& exception) {
-                              exception.Print(dbChannel);
-                          }
-                      }
-                  });
+                  ForEachBody(element, body, [&] { ExtendBoxByBody(box, body); });
               });
-    *minimum = low;
-    *maximum = high;
+    *minimum = box.minimum;
+    *maximum = box.maximum;
 }
 
 void ExportBoundingBox(ExportContext& context) {
-    ModelerAPI::Vertex minimum, maximum;
-    ComputeBoundingBox(context, &minimum, &maximum);
-    const CoordinateTransform transform(context);
-    for (const ModelerAPI::Vertex& corner : {minimum, maximum}) {
-        const StreamPoint point = transform(corner.x, corner.y, corner.z);
-        context.writer->WritePoint(point.x, point.y, point.z);
-    }
+    const Int32 elementCount = context.model->GetElementCount();
+    OpenSectionPhase(context, BoundingBoxTitle, elementCount);
+    WalkModel(context, elementCount, CancelPolling::EveryThousandthElement,
+              [](const ModelerAPI::Element&, Int32) {});
+    context.boxOffset = context.writer->StreamPosition();
+    context.writer->WritePoints(StreamCorners(context, BoundingBox()).points, 2);
+}
+
+void PatchBoundingBox(const ExportContext& context, const BoundingBox& box) {
+    context.writer->WritePointsAt(context.boxOffset, StreamCorners(context, box).points, 2);
 }

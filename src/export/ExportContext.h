@@ -45,6 +45,8 @@ public:
     ExportStatistics statistics;
     // Vertices of the bodies whose polygons OBJECTS has written: a body's first POINTS position.
     UInt32 vertexBase = 0;
+    // Where the BOX corners stand in the file: the mesh walk writes them when it has grown them.
+    UInt64 boxOffset = 0;
     OriginOffset originOffset;
 
 private:

@@ -18,21 +18,34 @@ enum class CancelPolling {
     EveryKeptElement,
 };
 
-// Calls work(element, number) for every kept element of numbers 1 to elementCount, then sets the
-// progress value to its number and asks for a cancel by the rule. Skipped elements get nothing, not
-// even a cancel test.
+// Calls work(element, number) for every kept element of numbers 1 to elementCount, with no
+// progress and no cancel test.
 template <typename Work>
-void WalkModel(const ExportContext& context, Int32 elementCount, CancelPolling polling, Work&& work) {
+void ForEachKeptElement(const ExportContext& context, Int32 elementCount, Work&& work) {
     ModelerAPI::Element element;
     for (Int32 number = 1; number <= elementCount; ++number) {
         context.model->GetElement(number, &element);
-        if (IsElementSkipped(context, element))
-            continue;
-        work(element, number);
-        SetSectionValue(number);
-        if (polling == CancelPolling::EveryKeptElement || IsCancelPoint(number))
-            ThrowIfCanceled();
+        if (!IsElementSkipped(context, element))
+            work(element, number);
     }
+}
+
+// What follows the work on kept element `number`: the progress value is set to its number, then a
+// cancel is asked for by the rule.
+inline void PassElement(Int32 number, CancelPolling polling) {
+    SetSectionValue(number);
+    if (polling == CancelPolling::EveryKeptElement || IsCancelPoint(number))
+        ThrowIfCanceled();
+}
+
+// Calls work(element, number) for every kept element of numbers 1 to elementCount, then passes
+// the element. Skipped elements get nothing, not even a cancel test.
+template <typename Work>
+void WalkModel(const ExportContext& context, Int32 elementCount, CancelPolling polling, Work&& work) {
+    ForEachKeptElement(context, elementCount, [&](const ModelerAPI::Element& element, Int32 number) {
+        work(element, number);
+        PassElement(number, polling);
+    });
 }
 
 // Calls work() with each tessellated body of the element in turn, filled into `body`.

@@ -15,6 +15,7 @@
 #include "writer/GeometryValues.h"
 #include "writer/LibPartPlacement.h"
 #include "writer/LightValues.h"
+#include "writer/PlacedRecords.h"
 #include "writer/RecordBuffer.h"
 #include "writer/RecordTable.h"
 #include "writer/RecordTables.h"
@@ -71,6 +72,28 @@ public:
     // An OBJECTS record. The material number is the polygon's host material index minus 1; the
     // vertex indices are POINTS positions.
     void WritePolygon(Int32 materialNumber, Int32 object, const Int32* vertexIndices, Int32 vertexCount);
+
+    // The same records into sections placed at offsets of their own, so that one walk over the
+    // model can fill POINTS, UVWCOORD and OBJECTS side by side. The placed OBJECTS record takes its
+    // material as the position that MaterialPosition gives, which a polygon's parts share.
+    void WritePoints(PlacedRecords& to, const PointXYZ* points, Int32 count);
+    void WriteUVPolygon(PlacedRecords& to, const PairUV* pairs, Int32 vertexCount);
+    void WritePlacedPolygon(PlacedRecords& to, Int32 materialPosition, Int32 object,
+                            const Int32* vertexIndices, Int32 vertexCount);
+    // The bytes of that many records: the sizes that place the sections.
+    static UInt64 PointsBytes(UInt64 pointCount);
+    static UInt64 UVPolygonsBytes(UInt64 polygonCount, UInt64 vertexCount);
+    static UInt64 PolygonsBytes(UInt64 polygonCount, UInt64 vertexCount);
+
+    // The offset in the file of the next record written in order.
+    UInt64 StreamPosition() const;
+    // Records that land at `offset`, apart from those written in order; they reach the file when
+    // flushed.
+    PlacedRecords PlaceRecords(UInt64 offset);
+    // Point triples over bytes written earlier (the BOX corners, known only after the mesh walk).
+    void WritePointsAt(UInt64 offset, const PointXYZ* points, Int32 count);
+    // The records written in order go on at `offset`, past the placed sections.
+    void ContinueAt(UInt64 offset);
 
     // ELEMENTS: a plain record without a placement, an object or lamp record with one.
     void WriteElement(Int32 layerIndex, Int16 typeId, Int16 storyIndex, const GS::Guid& guid,

@@ -9,6 +9,6 @@ struct PointXYZ {
 };
 
 struct PairUV {
-    double u = 0.0;
-    double v = 0.0;
+    double u;
+    double v;
 };

@@ -29,6 +29,23 @@ TEST_F(BoundingBoxTest, EveryVertexOfEveryConvexPolygonCountsEvenOfLinesAndPoint
     EXPECT_TRUE(stream["objects"].empty());
 }
 
+TEST_F(BoundingBoxTest, ALineThatNamesNoVertexCostsTheBoxTheRestOfItsPolygonButNoRecord) {
+    kubrohost::SceneBody body;
+    const int32_t a = body.AddVertex(-1.0, 0.0, 0.0);
+    const int32_t b = body.AddVertex(0.0, 2.0, 0.0);
+    const int32_t c = body.AddVertex(0.0, 0.0, 3.0);
+    const int32_t far = body.AddVertex(40.0, 40.0, 40.0);
+    body.AddPolygon(0, {{a, 99}, {b, c, far}}); // the line's second corner is no vertex
+    body.AddPolygon(0, {{b, c, a}});
+    AddElement(kubrohost::kWallType, 1).bodies = {body};
+    const auto stream = ExportStream();
+    EXPECT_EQ(stream["box"]["min"], nlohmann::json({-100.0, 0.0, 0.0}));
+    EXPECT_EQ(stream["box"]["max"], nlohmann::json({0.0, 200.0, 300.0}));
+    ASSERT_EQ(stream["objects"].size(), 2u);
+    EXPECT_EQ(stream["objects"][0]["vertices"], nlohmann::json({1, 2, 3}));
+    EXPECT_EQ(stream["uvwcoords"].size(), 2u);
+}
+
 TEST_F(BoundingBoxTest, APolygonThatTheHostCannotReadLosesOnlyItsRemainingVertices) {
     kubrohost::SceneBody body;
     const int32_t near = body.AddVertex(1.0, 1.0, 1.0);

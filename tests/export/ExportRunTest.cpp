@@ -147,14 +147,14 @@ TEST_F(ExportRunTest, TheGeometryWalksPollForACancelAtEveryThousandthElementOnly
 TEST_F(ExportRunTest, AHostFailureInASectionEndsTheRunAsAGeneralFailure) {
     struct Case {
         const char* call;
-        int skip; // calls that pass first: the box reads each body's vertices and polygons once
+        int skip; // calls that pass first: each body's polygons are measured before the mesh walk
         const char* section;
     };
     const Case cases[] = {
         {"model.getElement", 0, "Calculating Bounding Box"},
         {"model.getMaterial", 0, "Writing Materials"},
-        {"model.getBodyVertices", 1000, "Writing Points"},
-        {"model.getBodyPolygons", 2000, "Writing Polygons"},
+        {"model.getBodyVertices", 500, "Writing Points"},
+        {"model.getBodyPolygons", 1500, "Writing Points"},
     };
     for (const Case& c : cases) {
         SetUp();

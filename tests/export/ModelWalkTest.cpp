@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "ExportFixture.h"
 #include "export/ExportBoundingBox.h"
 
@@ -51,6 +54,38 @@ TEST_F(ModelWalkTest, CancelIsAskedAtEveryThousandthKeptElementOnly) {
         ComputeBoundingBox(*context, &minimum, &maximum);
     }
     EXPECT_EQ(PolledAtValues(), (std::vector<int32_t>{2000}));
+}
+
+TEST_F(ModelWalkTest, EveryGeometryPhaseSetsTheKeptNumbersAndAsksAtTheSameOnes) {
+    for (int serial = 1; serial <= 2500; ++serial)
+        AddElement(kubrohost::kWallType, serial).bodies = {Triangles({0})};
+    SceneModel().elements[999].inDatabase = false; // element 1000
+    ExportStream();
+    struct Phase {
+        int32_t maximum = 0, values = 0, lastValue = 0;
+        std::vector<int32_t> polls;
+    };
+    std::map<std::string, Phase> phases;
+    Phase* phase = nullptr;
+    for (const ProgressEvent& event : Progress().Events()) {
+        if (event.kind == ProgressEvent::Kind::Phase) {
+            phase = &phases[event.title];
+            phase->maximum = event.number;
+        } else if (phase != nullptr && event.kind == ProgressEvent::Kind::Value) {
+            phase->values += event.settings;
+            phase->lastValue = event.number;
+        } else if (phase != nullptr && event.kind == ProgressEvent::Kind::CancelPoll) {
+            phase->polls.push_back(phase->lastValue);
+        }
+    }
+    for (const char* title : {"Calculating Bounding Box", "Writing Objects", "Writing Points",
+                              "Writing UVW Coordinates", "Writing Polygons"}) {
+        const Phase& walked = phases[title];
+        EXPECT_EQ(walked.maximum, 2500) << title;
+        EXPECT_EQ(walked.values, 2499) << title;
+        EXPECT_EQ(walked.lastValue, 2500) << title;
+        EXPECT_EQ(walked.polls, (std::vector<int32_t>{2000})) << title;
+    }
 }
 
 } // namespace

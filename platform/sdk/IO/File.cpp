@@ -142,17 +142,52 @@ GSErrCode File::OpenTemporary() {
     return NoError;
 }
 
-GSErrCode File::WriteThrough(const char* data, std::size_t size) {
+GSErrCode File::WriteAll(const char* data, std::size_t size, off_t offset) {
     while (size > 0) {
-        const ssize_t written = ::write(descriptor, data, size);
-        if (written < 0) {
+        const ssize_t put =
+            offset < 0 ? ::write(descriptor, data, size) : ::pwrite(descriptor, data, size, offset);
+        if (put < 0) {
             if (errno == EINTR)
                 continue;
             return RecordFailure(WriteFailed, errno, "cannot be written");
         }
-        data += written;
-        size -= static_cast<std::size_t>(written);
+        data += put;
+        size -= static_cast<std::size_t>(put);
+        if (offset >= 0)
+            offset += put;
     }
+    return NoError;
+}
+
+GSErrCode File::WriteThrough(const char* data, std::size_t size) {
+    if (WriteAll(data, size, -1) == NoError)
+        written += size;
+    return status;
+}
+
+GSErrCode File::WriteAt(UInt64 offset, const char* data, USize size) {
+    if (status != NoError)
+        return status;
+    if (!IsOpen() || mode != WriteEmptyMode) {
+        status = FileNotOpen;
+        return status;
+    }
+    // Bytes still in the buffer would land later and cover these.
+    if (offset < GetWritePosition() && Flush() != NoError)
+        return status;
+    return WriteAll(data, size, static_cast<off_t>(offset));
+}
+
+GSErrCode File::SeekForWrite(UInt64 offset) {
+    if (Flush() != NoError)
+        return status;
+    if (!IsOpen() || mode != WriteEmptyMode) {
+        status = FileNotOpen;
+        return status;
+    }
+    if (::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET) < 0)
+        return RecordFailure(WriteFailed, errno, "cannot be written");
+    written = offset;
     return NoError;
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 
 #include "GS/OChannel.h"
 #include "IO/Location.h"
@@ -57,6 +58,15 @@ public:
         }
         return WriteBinChecked(data, size);
     }
+    // The offset at which the next buffered write lands.
+    UInt64 GetWritePosition() const { return written + buffered; }
+    // Writes `size` bytes at `offset` without moving the buffered writes' position, so that
+    // sections whose offsets are known can be filled side by side; over bytes written before, the
+    // buffer is flushed first.
+    GSErrCode WriteAt(UInt64 offset, const char* data, USize size);
+    // Writes what the buffer holds, then lets the buffered writes go on from `offset`.
+    GSErrCode SeekForWrite(UInt64 offset);
+
     // Reads up to `size` bytes; `read` receives how many came. Without `read`, fewer than `size`
     // bytes is a failure (ReadFailed), so that no caller takes stale buffer bytes for file data.
     GSErrCode ReadBin(char* data, USize size, USize* read = nullptr);
@@ -67,6 +77,8 @@ public:
 private:
     GSErrCode WriteBinChecked(const char* data, USize size);
     GSErrCode WriteThrough(const char* data, std::size_t size);
+    // All `size` bytes at `offset`, or at the descriptor's position when `offset` is negative.
+    GSErrCode WriteAll(const char* data, std::size_t size, off_t offset);
     GSErrCode RecordFailure(GSErrCode code, int error, const char* what);
     GSErrCode OpenTemporary();
     GSErrCode PutInPlace();
@@ -83,6 +95,8 @@ private:
     GSErrCode status = NoError;
     std::unique_ptr<char[]> buffer;
     std::size_t buffered = 0;
+    // Bytes that the buffered writes have put before the buffer's first byte.
+    UInt64 written = 0;
 };
 
 } // namespace IO
