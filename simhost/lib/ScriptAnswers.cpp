@@ -73,6 +73,9 @@ ScriptAnswers::ScriptAnswers(const json& script, std::string givenSource) : sour
                     throw std::invalid_argument(
                         "{\"set\": ITEM, \"value\": V}, {\"click\": ITEM} or {\"close\": ITEM}");
                 }
+                if (step.contains("ifEnabled") && !step["ifEnabled"].is_boolean())
+                    throw std::invalid_argument("\"ifEnabled\": true or false");
+                action.ifEnabled = step.value("ifEnabled", false);
             } catch (const std::invalid_argument& error) {
                 Fail(actionPlace, error.what());
             }
@@ -113,6 +116,9 @@ void ScriptAnswers::AnswerDialog(DialogSession& dialog) {
         const std::string place = answer.place + "/actions/" + std::to_string(a);
         if (!dialog.IsOpen())
             Fail(place, what + " is already closed");
+        if (const DialogItemState* item = dialog.Item(action.item);
+            action.ifEnabled && item != nullptr && !item->enabled)
+            continue;
         std::string refusal;
         switch (action.kind) {
         case Action::Kind::Set: {

@@ -30,6 +30,7 @@ private:
         Kind kind = Kind::Click;
         int16_t item = 0;
         std::variant<double, std::string> value; // Set: a number, or a pop-up entry's text
+        bool ifEnabled = false;                  // passed over while the item is disabled
     };
     struct Answer {
         std::string place; // its JSON pointer

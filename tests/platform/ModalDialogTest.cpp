@@ -153,6 +153,14 @@ TEST_F(ModalDialogTest, ADisabledItemRefusesTheUser) {
     Host().Dialogs().SetAnswerer(script.get());
     EXPECT_EQ(DGModalDialog(&module, 900, &module, Disabling::Callback, 0), 0);
     EXPECT_NE(Host().Dialogs().FirstRefusal().find("the item is disabled"), std::string::npos);
+
+    // A script may pass over an item that is greyed out, as a user would; the rest still applies.
+    script = std::make_unique<kubrohost::ScriptAnswers>(
+        nlohmann::json::parse(
+            R"({"answers": [{"dialog": 900, "actions": [{"click": 3, "ifEnabled": true}, {"click": 1}]}]})"),
+        "test");
+    Host().Dialogs().SetAnswerer(script.get());
+    EXPECT_EQ(DGModalDialog(&module, 900, &module, Disabling::Callback, 0), 1);
 }
 
 TEST_F(ModalDialogTest, AnExceptionInTheCallbackEndsTheDialogAndPassesToTheOpener) {
@@ -230,6 +238,8 @@ TEST(ScriptAnswersTest, AScriptOutOfTheFormatIsRefusedAtItsPlace) {
         {R"({"answers": [{"dialog": 1, "actions": [{"press": 2}]}]})",
          "test: /answers/0/actions/0: {\"set\""},
         {R"({"answers": [{"fileDialog": 3}]})", "test: /answers/0/fileDialog: a path, or null"},
+        {R"({"answers": [{"dialog": 1, "actions": [{"click": 2, "ifEnabled": 1}]}]})",
+         "test: /answers/0/actions/0: \"ifEnabled\": true or false"},
     };
     for (const auto& testCase : cases) {
         try {

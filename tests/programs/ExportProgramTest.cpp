@@ -1,4 +1,4 @@
-// The benchmark program as users run it (scripts/run): its streams carry the add-on's resource texts.
+// The host program as users run it (scripts/run): its streams carry the add-on's resource texts.
 #include <gtest/gtest.h>
 
 #include "ProgramStreams.h"

@@ -8,14 +8,19 @@ namespace testsupport {
 
 nlohmann::json ExportWithEverySection(const std::string& model, int generation,
                                       const std::filesystem::path& target) {
-    std::vector<std::string> exportRun{BuiltProgram("bench/kubro-export-bench")};
+    // The host's 3D Save As, with every section switched on in the settings dialog.
+    std::vector<std::string> exportRun{BuiltProgram("simhost/kubro-host"),
+                                       "--generation",
+                                       std::to_string(generation),
+                                       "--prefs",
+                                       target.string() + ".preferences.json",
+                                       "--answers",
+                                       KUBRO_SOURCE_DIR "/simhost/answers/every-section.json"};
     if (model == SampleModel)
         exportRun.push_back(SampleModel);
     else
         exportRun.insert(exportRun.end(), {"--scene", model});
-    exportRun.insert(exportRun.end(),
-                     {"--generation", std::to_string(generation), "--materials-type", "3", "--textures",
-                      "--lights", "--cameras", "--current-camera", "--output", target.string()});
+    exportRun.insert(exportRun.end(), {"save-as", target.string()});
     const ProgramResult exported = RunProgram(exportRun);
     if (exported.exitStatus != 0) {
         ADD_FAILURE() << model << " was not exported: " << exported.output;
