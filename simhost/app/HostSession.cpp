@@ -44,6 +44,15 @@ void Check(KHErr result, const std::string& call) {
 
 } // namespace
 
+// The host unloads the add-on when it lets go of it. Under AddressSanitizer it stays mapped:
+// LeakSanitizer's last scan reads the thread storage that the unloaded libraries leave behind in
+// the thread's table, and crashes on it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int UnloadFlag = RTLD_NODELETE;
+#else
+constexpr int UnloadFlag = 0;
+#endif
+
 std::filesystem::path BuiltDeliverable(int generation) {
     return ProgramFolder().parent_path() / "src" /
            ("KUBRO_export_ac" + std::to_string(generation) + "_x64.so");
@@ -52,7 +61,7 @@ std::filesystem::path BuiltDeliverable(int generation) {
 HostSession::HostSession(const SessionOptions& options) {
     deliverable = options.addon.empty() ? BuiltDeliverable(options.generation.value_or(DefaultGeneration))
                                         : options.addon;
-    library = dlopen(deliverable.c_str(), RTLD_NOW | RTLD_LOCAL);
+    library = dlopen(deliverable.c_str(), RTLD_NOW | RTLD_LOCAL | UnloadFlag);
     if (library == nullptr)
         throw SessionError("cannot load the add-on: " + std::string(dlerror()), ExitFailure);
     try {
