@@ -8,11 +8,11 @@
 #include "export/ModelWalk.h"
 #include "host/ExportSettings.h"
 #include "host/HostAdapter.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
 
-constexpr Int32 ElementsTitle = 10;
 constexpr double DegreesPerRadian = 57.29577951308232;
 constexpr USize NameSize = 256;
 // Sizes below this are no sizes: the importer gets 1.0 x scale instead of a flat object.
@@ -97,7 +97,7 @@ void ExportElements(ExportContext& context) {
             PrintApiError("Kubro_export:: Cannot switch to the 3D sight\n", error);
     }
     const Int32 elementCount = context.model->GetElementCount();
-    OpenSectionPhase(context, ElementsTitle, elementCount);
+    OpenSectionPhase(context, Resources::ElementsTitle, elementCount);
     ModelerAPI::MeshBody body;
     WalkModel(context, elementCount, CancelPolling::EveryThousandthElement,
               [&](const ModelerAPI::Element& element, Int32) {

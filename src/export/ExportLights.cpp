@@ -5,11 +5,11 @@
 #include "export/ElementLightWalk.h"
 #include "host/ExportSettings.h"
 #include "host/ResourceStrings.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
 
-constexpr Int32 LightsTitle = 15;
 constexpr UIndex LightName = 21; // "Light"
 constexpr double DegreesPerRadian = 57.29577951308232;
 
@@ -67,7 +67,7 @@ void ExportLights(ExportContext& context) {
     if (!context.settings->exportLights)
         return;
     const Int32 elementCount = context.model->GetElementCount();
-    OpenSectionPhase(context, LightsTitle, elementCount);
+    OpenSectionPhase(context, Resources::LightsTitle, elementCount);
     const GS::UniString::CStr name = context.strings->elementTypeNames[LightName].ToCStr();
     WalkElementLights(context, elementCount,
                       [&](const ModelerAPI::Light& light, Int32 objectNumber, Int32 number) {

@@ -6,11 +6,8 @@
 #include "export/ExportContext.h"
 #include "export/SectionProgress.h"
 #include "host/ExportSettings.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
-
-namespace {
-constexpr Int32 StoryTitle = 8;
-}
 
 // A story's height is the distance to the next story's level. The highest story has no level above
 // it: it takes the height that the host gives for it.
@@ -19,7 +16,7 @@ void ExportStories(ExportContext& context) {
     if (ACAPI_GetStorySettings(&settings, 0) != NoError)
         return;
     const auto storyCount = static_cast<Int16>(settings.lastStory - settings.firstStory + 1);
-    OpenSectionPhase(context, StoryTitle, storyCount);
+    OpenSectionPhase(context, Resources::StoryTitle, storyCount);
     // Never past the host's array, whatever its numbers of the lowest and highest story say.
     const Int32 written =
         std::min<Int32>(std::max<Int32>(storyCount, 0), static_cast<Int32>(settings.stories.GetSize()));

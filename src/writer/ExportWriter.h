@@ -40,8 +40,8 @@ class ExportWriter {
 public:
     // Opens a new temporary file beside the target of the save parameters; the target stays as it was
     // until the stream is complete. A null model throws GS::NullPointerException; a file that cannot
-    // be made, or a target that is not a regular file, GS::OutOfMemoryException (-108), with the
-    // reason in the host's debug output.
+    // be made, or a target that is not a regular file, GS::OutOfMemoryException (ErrorCodes::OutOfMemory),
+    // with the reason in the host's debug output.
     ExportWriter(const HostSaveParams& saveParams, ExportSettings* settings, ModelerAPI::Model* model);
     ExportWriter(const ExportWriter&) = delete;
     ExportWriter& operator=(const ExportWriter&) = delete;
