@@ -28,26 +28,28 @@ constexpr Int32 UnitWarningItem = 9;
 // Items of the error texts (32501).
 constexpr Int32 NotExecutableItem = 1; // "Error: Cinema 4D not executable"
 
-// Items of the progress texts (32503): the progress window's title, then each phase's title.
-constexpr Int32 ProgressWindowTitle = 1;
-constexpr Int32 ModelTexturesTitle = 2;
-constexpr Int32 ShaderImagesTitle = 3;
-constexpr Int32 MaterialsTitle = 4;
-constexpr Int32 InternalShadersTitle = 5;
-constexpr Int32 Cinema4DShadersTitle = 6;
-constexpr Int32 ClassTitle = 7;
-constexpr Int32 StoryTitle = 8;
-constexpr Int32 LayerTitle = 9;
-constexpr Int32 ElementsTitle = 10;
-constexpr Int32 PointsTitle = 11;
-constexpr Int32 UVWCoordinatesTitle = 12;
-// Item 13, "Writing Normals", titles no phase.
-constexpr Int32 PolygonsTitle = 14;
-constexpr Int32 LightsTitle = 15;
-constexpr Int32 CamerasTitle = 16;
-constexpr Int32 BoundingBoxTitle = 17;
-constexpr Int32 CameraSetsTitle = 18;
-constexpr Int32 PhotometricFilesTitle = 19;
+// Items of the progress texts (32503), in order: the progress window's title, then each phase's.
+enum ProgressTitle : Int32 {
+    ProgressWindowTitle = 1,
+    ModelTexturesTitle,
+    ShaderImagesTitle,
+    MaterialsTitle,
+    InternalShadersTitle,
+    Cinema4DShadersTitle,
+    ClassTitle,
+    StoryTitle,
+    LayerTitle,
+    ElementsTitle,
+    PointsTitle,
+    UVWCoordinatesTitle,
+    // Item 13, "Writing Normals", titles no phase.
+    PolygonsTitle = 14,
+    LightsTitle,
+    CamerasTitle,
+    BoundingBoxTitle,
+    CameraSetsTitle,
+    PhotometricFilesTitle,
+};
 
 // Items of the update texts (32504).
 constexpr Int32 NoUpdateItem = 1;     // "No update available"
