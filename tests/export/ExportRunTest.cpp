@@ -11,15 +11,15 @@
 
 namespace {
 
-using kubrohost::ProgressEvent;
+using simhost::ProgressEvent;
 
 class ExportRunTest : public testsupport::TextureFixture {
 protected:
     // Elements enough for every walk to reach a cancel point, with a material, stories and layers.
     void FillModel(int elements = 1000) {
         for (int serial = 1; serial <= elements; ++serial)
-            AddElement(kubrohost::kWallType, serial).bodies = {Triangles({1})};
-        kubrohost::SceneMaterial stone;
+            AddElement(simhost::kWallType, serial).bodies = {Triangles({1})};
+        simhost::SceneMaterial stone;
         stone.name = "Stone";
         SceneModel().materials = {stone};
         SceneModel().stories = {{0, "Ground", 0.0, 3.0}};
@@ -191,7 +191,7 @@ TEST_F(ExportRunTest, TheOffsetShiftsXAndYOnlyWhenAskedForAndGiven) {
                           Case{false, false, {100.0, 0.0, 0.0}}}) {
         SetUp();
         SceneModel().locationOffset = {10.0, -5.0};
-        AddElement(kubrohost::kWallType, 1).bodies = {Triangles({0})};
+        AddElement(simhost::kWallType, 1).bodies = {Triangles({0})};
         if (c.hostFails)
             Host().Faults().Fail("database.getLocationOffset", KH_ERR_GENERAL);
         const auto stream =

@@ -13,7 +13,7 @@
 
 namespace {
 
-using kubrohost::DialogSession;
+using simhost::DialogSession;
 using namespace SettingsItem;
 
 void Require(const std::string& refusal) {

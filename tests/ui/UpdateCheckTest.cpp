@@ -18,11 +18,11 @@ namespace {
 // dialog showed and how many clicks it took to close it.
 struct ClickingUser {
     explicit ClickingUser(std::vector<int16_t> clicks) {
-        user.act = [this, clicks](kubrohost::DialogSession& dialog) {
+        user.act = [this, clicks](simhost::DialogSession& dialog) {
             for (const int16_t item : {9, 10, 11})
                 shownTexts.push_back(dialog.Item(item)->text);
             for (const int16_t item : clicks) {
-                kubrohost::Require(dialog.Click(item));
+                simhost::Require(dialog.Click(item));
                 ++clicksDone;
                 if (!dialog.IsOpen())
                     return;
@@ -45,7 +45,7 @@ protected:
     // The texts of the alerts shown, in order.
     std::vector<std::string> Alerts() {
         std::vector<std::string> texts;
-        for (const kubrohost::AlertRecord& alert : Host().Environment().alerts)
+        for (const simhost::AlertRecord& alert : Host().Environment().alerts)
             texts.push_back(alert.title + ": " + alert.largeText);
         return texts;
     }
