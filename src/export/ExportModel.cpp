@@ -1,3 +1,5 @@
+// The export run: its sections in stream order. Adding a section: see the checklist at the head of
+// docs/stream-format.md.
 #include "export/ExportModel.h"
 
 #include "ACAPI/Database.h"
