@@ -13,7 +13,6 @@ namespace {
 
 constexpr UIndex CameraTypeName = 22;      // "Camera": a floor plan camera
 constexpr UIndex CurrentViewTypeName = 23; // "ACCamera": the 3D window's view
-constexpr double DegreesPerRadian = 57.29577951308232;
 
 // The eye and the target as stream points; the angles as the host gives them.
 CameraView ViewOf(const ExportContext& context, const API_PerspectiveValues& perspective) {
