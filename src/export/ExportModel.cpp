@@ -20,6 +20,7 @@
 #include "export/ExportShadersRGB.h"
 #include "export/ExportStories.h"
 #include "export/ExportTextures.h"
+#include "export/FailureCause.h"
 #include "host/ApiErrorName.h"
 #include "host/Cancel.h"
 #include "host/ErrorCodes.h"
@@ -103,6 +104,7 @@ void ExportModel(ExportContext& context) {
         ProgressClose();
         throw WRL::Cancel(nullptr, nullptr, 0, WRL::Cancel::ErrorCode);
     } catch (...) {
+        ReportFailureCause();
         ProgressClose();
         throw GS::GeneralException(nullptr, nullptr, 0, ErrorCodes::GeneralFailure);
     }

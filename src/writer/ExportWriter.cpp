@@ -79,6 +79,6 @@ void ExportWriter::Finish() {
     finished = true;
     if (file->Commit() != NoError) {
         ReportFileFailure(*file);
-        throw GS::GeneralException(nullptr, nullptr, 0, ErrorCodes::GeneralFailure);
+        throw GS::GeneralException(file->GetFailure().c_str(), nullptr, 0, ErrorCodes::GeneralFailure);
     }
 }

@@ -145,8 +145,9 @@ public:
     const RecordTable<MatData, Int32>& Materials() const { return materials; }
 
     // Writes every byte out and puts the file in place of the target; later writes go on into it.
-    // Throws GS::GeneralException when any write or the replacement failed, and the target then keeps
-    // what it had: a truncated stream never passes for a complete one.
+    // Throws GS::GeneralException, with the file's failure as its message, when any write or the
+    // replacement failed, and the target then keeps what it had: a truncated stream never passes for
+    // a complete one.
     void Finish();
 
 private:

@@ -174,11 +174,15 @@ TEST_F(ExportRunTest, AHostFailureInASectionEndsTheRunAsAGeneralFailure) {
     }
 }
 
-TEST_F(ExportRunTest, AStreamThatCannotBeWrittenWholeIsAFailure) {
+TEST_F(ExportRunTest, AStreamThatCannotBeWrittenWholeIsAFailureWhoseCauseReachesTheDebugOutput) {
     FillModel();
     auto context = OpenContext();
     const testsupport::FileSizeLimit limit(0);
     EXPECT_THROW(ExportModel(*context), GS::GeneralException);
+    const std::string& output = Host().Environment().debugOutput;
+    const std::size_t line = output.find("Kubro_export:: The export failed: GeneralException: ");
+    ASSERT_NE(line, std::string::npos) << output;
+    EXPECT_NE(output.find("File too large (code -7003)\n", line), std::string::npos) << output;
 }
 
 TEST_F(ExportRunTest, TheOffsetShiftsXAndYOnlyWhenAskedForAndGiven) {
