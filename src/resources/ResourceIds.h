@@ -10,6 +10,7 @@ constexpr Int16 MiscTextsList = 32500;
 constexpr Int16 MenuTextsList = 32510;
 constexpr Int16 MenuPromptsList = 32520;
 constexpr Int16 SettingsDialogId = 32505;
+constexpr Int16 UpdateDialogId = 32550;
 constexpr Int16 ErrorTextsList = 32501;
 constexpr Int16 ElementTypeNamesList = 32502;
 constexpr Int16 ProgressTextsList = 32503;

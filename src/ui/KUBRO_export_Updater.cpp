@@ -45,7 +45,7 @@ bool CheckForUpdates(VersionInfo& info) {
         CopyText(info.date, data.date);
         CopyText(info.downloadWin, data.downloadLink);
         DGResetDialogRectangles();
-        DGModalDialog(RS::OwnModule(), UpdateDialogId, RS::OwnModule(), UpdateDialogCallback,
+        DGModalDialog(RS::OwnModule(), Resources::UpdateDialogId, RS::OwnModule(), UpdateDialogCallback,
                       reinterpret_cast<DGUserData>(&data));
         break;
     }

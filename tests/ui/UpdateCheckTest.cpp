@@ -9,6 +9,7 @@
 #include "HostFixture.h"
 #include "LoopbackWebServer.h"
 #include "RecordingShell.h"
+#include "resources/ResourceIds.h"
 #include "ui/KUBRO_export_Updater.h"
 #include "ui/MakerSite.h"
 
@@ -91,7 +92,7 @@ TEST_F(UpdateCheckTest, TheUpdateDialogShowsTheVersionsAndOpensItsLinks) {
     EXPECT_TRUE(Alerts().empty());
     EXPECT_EQ(Host().Dialogs().RectangleResets(), 1);
     ASSERT_EQ(Host().Dialogs().Shown().size(), 1u);
-    EXPECT_EQ(Host().Dialogs().Shown()[0].number, UpdateDialogId);
+    EXPECT_EQ(Host().Dialogs().Shown()[0].number, Resources::UpdateDialogId);
     EXPECT_EQ(Host().Dialogs().Shown()[0].closingItem, 2);
     EXPECT_EQ(user.shownTexts, (std::vector<std::string>{"2.62", "2.63", "2024-06-01"}));
     EXPECT_EQ(user.clicksDone, 4u); // "Download" and the link line kept it open, "Close" closed it
