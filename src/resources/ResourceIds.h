@@ -1,4 +1,5 @@
-// The numbers of the add-on's resources that the frame and the dialogs name.
+// The numbers of the add-on's resources and of the items in them: one name each, for the resource
+// definitions, the frame, the dialogs and the export run.
 #pragma once
 
 #include "GS/Types.h"
