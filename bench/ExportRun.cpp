@@ -59,7 +59,7 @@ void RefuseUnlessRegularOrMissing(const std::filesystem::path& target) {
 
 } // namespace
 
-ExportResult ExportScene(kubrohost::HostLibrary& host, const std::filesystem::path& output,
+ExportResult ExportScene(simhost::HostLibrary& host, const std::filesystem::path& output,
                          const RunSettings& settings) {
     ACAPI::Connect(host.Functions());
     ModelerAPI::Model model;

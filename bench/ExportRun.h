@@ -28,7 +28,7 @@ struct ExportResult {
 };
 
 // Connects the add-on code to `host` and exports its scene into `output`. Throws what the run throws.
-ExportResult ExportScene(kubrohost::HostLibrary& host, const std::filesystem::path& output,
+ExportResult ExportScene(simhost::HostLibrary& host, const std::filesystem::path& output,
                          const RunSettings& settings);
 
 // Writes the bytes of `source` into a new file `target` in the chunks in which the export's file

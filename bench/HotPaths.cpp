@@ -31,7 +31,7 @@ public:
     ExportWriter& Writer() { return *writer; }
 
 private:
-    kubrohost::HostLibrary host;
+    simhost::HostLibrary host;
     ModelerAPI::Model model;
     IO::Location location;
     HostSaveParams params;
@@ -61,7 +61,7 @@ void WriteTriangles(benchmark::State& state) {
 BENCHMARK(WriteTriangles);
 
 void ExportSyntheticModel(benchmark::State& state) {
-    kubrohost::HostLibrary host;
+    simhost::HostLibrary host;
     host.GetScene() = kubrobench::SyntheticScene({100, 1, static_cast<int32_t>(state.range(0) / 100), false});
     const std::filesystem::path output = std::filesystem::temp_directory_path() / "kubro-hotpaths.kubro";
     for (auto _ : state) {

@@ -12,9 +12,9 @@ constexpr int32_t MaterialCount = 8;
 constexpr int32_t LayerCount = 4;
 
 // Random-looking, as the host's GUIDs are, yet the same in every run: splitmix64 of the serial.
-kubrohost::SceneGuid GuidOf(int32_t serial) {
+simhost::SceneGuid GuidOf(int32_t serial) {
     uint64_t state = static_cast<uint64_t>(serial) * 2;
-    kubrohost::SceneGuid guid{};
+    simhost::SceneGuid guid{};
     for (std::size_t half = 0; half < 2; ++half) {
         uint64_t z = (state += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -26,14 +26,14 @@ kubrohost::SceneGuid GuidOf(int32_t serial) {
     return guid;
 }
 
-void AddTriangleVertex(kubrohost::SceneBody& body, double x, double y, double z) {
+void AddTriangleVertex(simhost::SceneBody& body, double x, double y, double z) {
     body.AddVertex(x, y, z);
     body.textureCoordinates.push_back({x - std::floor(x), y - std::floor(y)});
 }
 
 // Triangles each with three vertices of its own, in a row along x.
-kubrohost::SceneBody UnsharedBody(int32_t triangles, double originY, int32_t materialSeed) {
-    kubrohost::SceneBody body;
+simhost::SceneBody UnsharedBody(int32_t triangles, double originY, int32_t materialSeed) {
+    simhost::SceneBody body;
     body.vertices.reserve(static_cast<std::size_t>(triangles) * 3);
     body.polygons.reserve(static_cast<std::size_t>(triangles));
     for (int32_t t = 0; t < triangles; ++t) {
@@ -50,8 +50,8 @@ kubrohost::SceneBody UnsharedBody(int32_t triangles, double originY, int32_t mat
 }
 
 // A grid of quads of two triangles, as close to square as the triangle count allows.
-kubrohost::SceneBody SharedBody(int32_t triangles, double originY, int32_t materialSeed) {
-    kubrohost::SceneBody body;
+simhost::SceneBody SharedBody(int32_t triangles, double originY, int32_t materialSeed) {
+    simhost::SceneBody body;
     const int32_t quads = (triangles + 1) / 2;
     const int32_t columns = std::max<int32_t>(1, static_cast<int32_t>(std::sqrt(static_cast<double>(quads))));
     const int32_t rows = (quads + columns - 1) / columns;
@@ -79,10 +79,10 @@ kubrohost::SceneBody SharedBody(int32_t triangles, double originY, int32_t mater
 
 } // namespace
 
-kubrohost::Scene SyntheticScene(const SyntheticModelSize& size) {
-    kubrohost::Scene scene;
+simhost::Scene SyntheticScene(const SyntheticModelSize& size) {
+    simhost::Scene scene;
     for (int32_t m = 1; m <= MaterialCount; ++m) {
-        kubrohost::SceneMaterial material;
+        simhost::SceneMaterial material;
         material.name = "Synthetic " + std::to_string(m);
         material.surfaceColor = {m / 8.0, 0.5, 1.0 - m / 8.0};
         scene.model.materials.push_back(material);
@@ -94,9 +94,9 @@ kubrohost::Scene SyntheticScene(const SyntheticModelSize& size) {
 
     scene.model.elements.reserve(static_cast<std::size_t>(size.elements));
     for (int32_t e = 0; e < size.elements; ++e) {
-        kubrohost::SceneElement element;
+        simhost::SceneElement element;
         element.guid = GuidOf(e + 1);
-        element.typeId = kubrohost::kWallType;
+        element.typeId = simhost::kWallType;
         element.layer = 1 + e % LayerCount;
         element.story = static_cast<int16_t>(e % 2);
         for (int32_t b = 0; b < size.bodiesPerElement; ++b) {
@@ -110,14 +110,14 @@ kubrohost::Scene SyntheticScene(const SyntheticModelSize& size) {
     return scene;
 }
 
-std::size_t GeometryBytes(const kubrohost::SceneModel& model) {
+std::size_t GeometryBytes(const simhost::SceneModel& model) {
     std::size_t bytes = 0;
-    for (const kubrohost::SceneElement& element : model.elements)
-        for (const kubrohost::SceneBody& body : element.bodies)
-            bytes += body.vertices.capacity() * sizeof(kubrohost::SceneVertex) +
-                     body.textureCoordinates.capacity() * sizeof(kubrohost::SceneTextureCoordinate) +
-                     body.polygons.capacity() * sizeof(kubrohost::ScenePolygon) +
-                     body.convexPolygons.capacity() * sizeof(kubrohost::SceneConvexPolygon) +
+    for (const simhost::SceneElement& element : model.elements)
+        for (const simhost::SceneBody& body : element.bodies)
+            bytes += body.vertices.capacity() * sizeof(simhost::SceneVertex) +
+                     body.textureCoordinates.capacity() * sizeof(simhost::SceneTextureCoordinate) +
+                     body.polygons.capacity() * sizeof(simhost::ScenePolygon) +
+                     body.convexPolygons.capacity() * sizeof(simhost::SceneConvexPolygon) +
                      body.vertexIndices.capacity() * sizeof(int32_t);
     return bytes;
 }

@@ -16,9 +16,9 @@ struct SyntheticModelSize {
     bool sharedVertices = false; // a grid of quads, each vertex shared by up to six triangles
 };
 
-kubrohost::Scene SyntheticScene(const SyntheticModelSize& size);
+simhost::Scene SyntheticScene(const SyntheticModelSize& size);
 
 // The bytes that the host holds for the model's geometry.
-std::size_t GeometryBytes(const kubrohost::SceneModel& model);
+std::size_t GeometryBytes(const simhost::SceneModel& model);
 
 } // namespace kubrobench

@@ -6,8 +6,8 @@ namespace kubrobench {
 
 namespace {
 
-kubrohost::SceneTexture Picture(int32_t number, int32_t side) {
-    kubrohost::SceneTexture texture;
+simhost::SceneTexture Picture(int32_t number, int32_t side) {
+    simhost::SceneTexture texture;
     texture.name = "Picture" + std::to_string(number) + ".png";
     texture.pixelWidth = side;
     texture.pixelHeight = side;
@@ -31,16 +31,16 @@ kubrohost::SceneTexture Picture(int32_t number, int32_t side) {
 
 } // namespace
 
-kubrohost::Scene TextureScene(const TextureModelSize& size) {
-    kubrohost::Scene scene;
-    scene.attributes.layers.push_back(kubrohost::SceneAttribute{1, "ArchiCAD Layer"});
-    kubrohost::SceneElement& element = scene.model.elements.emplace_back();
-    element.typeId = kubrohost::kSlabType;
+simhost::Scene TextureScene(const TextureModelSize& size) {
+    simhost::Scene scene;
+    scene.attributes.layers.push_back(simhost::SceneAttribute{1, "ArchiCAD Layer"});
+    simhost::SceneElement& element = scene.model.elements.emplace_back();
+    element.typeId = simhost::kSlabType;
     element.guid[0] = 0x54;
-    kubrohost::SceneBody& body = element.bodies.emplace_back();
+    simhost::SceneBody& body = element.bodies.emplace_back();
     for (int32_t number = 1; number <= size.textures; ++number) {
         scene.model.textures.push_back(Picture(number, size.side));
-        kubrohost::SceneMaterial& material = scene.model.materials.emplace_back();
+        simhost::SceneMaterial& material = scene.model.materials.emplace_back();
         material.name = "Textured " + std::to_string(number);
         material.texture = number;
         const int32_t first = body.AddVertex(number, 0.0, 0.0);

@@ -14,6 +14,6 @@ struct TextureModelSize {
 };
 
 // Each picture differs: gradients, edges and noise, so that the encoder has real work.
-kubrohost::Scene TextureScene(const TextureModelSize& size);
+simhost::Scene TextureScene(const TextureModelSize& size);
 
 } // namespace kubrobench

@@ -94,20 +94,20 @@ int main(int argc, char** argv) {
         std::cerr << "kubro-export-bench: " << error.what() << "\n";
         return 1;
     }
-    kubrohost::HostOptions hostOptions;
+    simhost::HostOptions hostOptions;
     hostOptions.generation = generation;
-    kubrohost::HostLibrary host(hostOptions);
+    simhost::HostLibrary host(hostOptions);
     try {
         if (triangles > 0) {
             const long bodies = static_cast<long>(size.elements) * size.bodiesPerElement;
             size.trianglesPerBody = static_cast<int32_t>((triangles + bodies - 1) / bodies);
             host.GetScene() = kubrobench::SyntheticScene(size);
         } else if (sample) {
-            host.GetScene() = kubrohost::SampleBuilding();
+            host.GetScene() = simhost::SampleBuilding();
         } else {
-            host.GetScene() = kubrohost::LoadSceneFile(sceneFile);
+            host.GetScene() = simhost::LoadSceneFile(sceneFile);
         }
-    } catch (const kubrohost::SceneError& error) {
+    } catch (const simhost::SceneError& error) {
         std::cerr << "kubro-export-bench: " << error.what() << "\n";
         return 1;
     }

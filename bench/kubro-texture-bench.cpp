@@ -22,7 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void WritePpm(const kubrohost::SceneTexture& texture, const std::filesystem::path& file) {
+void WritePpm(const simhost::SceneTexture& texture, const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
     out << "P6\n" << texture.pixelWidth << " " << texture.pixelHeight << "\n255\n";
     for (std::size_t at = 0; at < texture.argb.size(); at += 4)
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         return app.exit(error) == 0 ? 0 : 64;
     }
     testsupport::SetGeneration(29);
-    kubrohost::HostLibrary host;
+    simhost::HostLibrary host;
     host.GetScene() = kubrobench::TextureScene(size);
 
     kubrobench::RunSettings settings;
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     settings.textureQuality = quality;
     testsupport::TemporaryFolder folder;
     std::vector<std::filesystem::path> pictures;
-    for (const kubrohost::SceneTexture& texture : host.GetScene().model.textures) {
+    for (const simhost::SceneTexture& texture : host.GetScene().model.textures) {
         pictures.push_back(folder.Path() / (std::to_string(pictures.size()) + ".ppm"));
         WritePpm(texture, pictures.back());
     }

@@ -9,9 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     try {
         // No folder: pictures and library folders that a text names are not read from the machine.
-        (void)kubrohost::ParseJsonScene(std::string_view(reinterpret_cast<const char*>(data), size),
-                                        "/nonexistent-fuzz-folder");
-    } catch (const kubrohost::SceneError&) {
+        (void)simhost::ParseJsonScene(std::string_view(reinterpret_cast<const char*>(data), size),
+                                      "/nonexistent-fuzz-folder");
+    } catch (const simhost::SceneError&) {
     }
     return 0;
 }

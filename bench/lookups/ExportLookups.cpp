@@ -11,24 +11,23 @@
 
 namespace {
 
-kubrohost::Scene SceneOfTextures(int count) {
-    kubrohost::Scene scene;
-    kubrohost::PixelBudget budget;
+simhost::Scene SceneOfTextures(int count) {
+    simhost::Scene scene;
+    simhost::PixelBudget budget;
     for (int i = 1; i <= count; ++i) {
         const std::string name = "picture_" + std::to_string(i);
-        scene.model.textures.push_back(
-            kubrohost::TextureOfColor(name + ".png", 1, 1, {0.5, 0.5, 0.5}, budget));
-        kubrohost::SceneMaterial material;
+        scene.model.textures.push_back(simhost::TextureOfColor(name + ".png", 1, 1, {0.5, 0.5, 0.5}, budget));
+        simhost::SceneMaterial material;
         material.name = "Material " + std::to_string(i);
         material.texture = i;
-        material.parameters = {kubrohost::SceneExtraParameter::Text("C4D_SHIMAGE_FILE", name)};
+        material.parameters = {simhost::SceneExtraParameter::Text("C4D_SHIMAGE_FILE", name)};
         scene.model.materials.push_back(std::move(material));
     }
     return scene;
 }
 
 void ExportTexturesNamedByShaderImages(benchmark::State& state) {
-    kubrohost::HostLibrary host;
+    simhost::HostLibrary host;
     host.GetScene() = SceneOfTextures(static_cast<int>(state.range(0)));
     kubrobench::RunSettings settings;
     settings.materialsType = 3;

@@ -7,7 +7,7 @@
 #include "Commands.h"
 #include "EnvironmentFunctions.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -39,4 +39,4 @@ void AddForgetC4DCommand(CLI::App& program, CommandRun& run) {
     });
 }
 
-} // namespace kubrohost
+} // namespace simhost

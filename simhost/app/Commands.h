@@ -10,7 +10,7 @@
 #include "HostErrors.h"
 #include "HostSession.h"
 
-namespace kubrohost {
+namespace simhost {
 
 struct CommandRun {
     std::function<int(HostSession&)> action;
@@ -33,4 +33,4 @@ int ReportResult(HostSession& session, KHErr result, const std::string& what);
 // Chooses item `itemIndex` of the add-on's menu and reports its result.
 int RunMenuItem(HostSession& session, int32_t itemIndex, const std::string& what);
 
-} // namespace kubrohost
+} // namespace simhost

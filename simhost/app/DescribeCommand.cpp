@@ -4,7 +4,7 @@
 #include "Commands.h"
 #include "ExitStatus.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -54,4 +54,4 @@ void AddDescribeCommand(CLI::App& program, CommandRun& run) {
         ->callback([&run] { run.action = Describe; });
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -1,11 +1,11 @@
 // The exit statuses of kubro-host.
 #pragma once
 
-namespace kubrohost {
+namespace simhost {
 
 constexpr int ExitSuccess = 0;
 constexpr int ExitFailure = 1;
 constexpr int ExitCancelled = 2;
 constexpr int ExitUsage = 64;
 
-} // namespace kubrohost
+} // namespace simhost

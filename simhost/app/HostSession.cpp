@@ -8,7 +8,7 @@
 #include "scene/SampleBuilding.h"
 #include "scene/SceneSources.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -113,4 +113,4 @@ HostSession::~HostSession() {
     dlclose(library);
 }
 
-} // namespace kubrohost
+} // namespace simhost

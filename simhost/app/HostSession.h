@@ -11,7 +11,7 @@
 #include "EntryTable.h"
 #include "HostLibrary.h"
 
-namespace kubrohost {
+namespace simhost {
 
 struct SessionOptions {
     std::optional<int> generation; // none: 29, or the generation of --addon's file
@@ -55,4 +55,4 @@ private:
 // The deliverable of a generation in the build that holds this program.
 std::filesystem::path BuiltDeliverable(int generation);
 
-} // namespace kubrohost
+} // namespace simhost

@@ -3,7 +3,7 @@
 
 #include "Commands.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -39,4 +39,4 @@ void AddMenuCommand(CLI::App& program, CommandRun& run) {
     });
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -86,4 +86,4 @@ void CancelOnInterrupt(ProgressWindow& window) {
     sigaction(SIGINT, &action, nullptr);
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -4,7 +4,7 @@
 
 #include "ProgressWindow.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // Draws `window`'s events from now on.
 void ShowProgress(ProgressWindow& window, bool onTerminal);
@@ -12,4 +12,4 @@ void ShowProgress(ProgressWindow& window, bool onTerminal);
 // Ctrl-C asks the export to cancel at its next poll; a second Ctrl-C ends the program.
 void CancelOnInterrupt(ProgressWindow& window);
 
-} // namespace kubrohost
+} // namespace simhost

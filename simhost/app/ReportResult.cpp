@@ -5,7 +5,7 @@
 #include "ErrorNames.h"
 #include "ExitStatus.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -46,4 +46,4 @@ int RunMenuItem(HostSession& session, int32_t itemIndex, const std::string& what
         session, session.Host().Registered().ChooseMenuItem(menus.front().menuStrResID, itemIndex), what);
 }
 
-} // namespace kubrohost
+} // namespace simhost

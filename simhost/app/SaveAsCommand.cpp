@@ -5,7 +5,7 @@
 #include "Commands.h"
 #include "ExitStatus.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -40,4 +40,4 @@ void AddSaveAsCommand(CLI::App& program, CommandRun& run) {
         [&run, target] { run.action = [target](HostSession& session) { return SaveAs(session, *target); }; });
 }
 
-} // namespace kubrohost
+} // namespace simhost

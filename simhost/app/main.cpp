@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace kubrohost;
+using namespace simhost;
 
 // The commands, in the order --help lists them.
 const CommandAdder commandAdders[] = {

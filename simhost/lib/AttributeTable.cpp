@@ -6,7 +6,7 @@
 #include "HostText.h"
 #include "ServiceTables.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -101,4 +101,4 @@ const KHAttributeFunctions* AttributeTable() {
     return &table;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -8,7 +8,7 @@
 #include "HostLibrary.h"
 #include "HostText.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -99,4 +99,4 @@ KHErr Projection3D(KHHost* host, KHProjection* projection) {
     return KH_NOERROR;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -4,7 +4,7 @@
 #include "HostFunctions.h"
 #include "scene/SceneCameras.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // The record of the camera set or camera with this GUID; KH_ERR_BADPARS when there is none.
 KHErr CameraElementRecord(const SceneCameras& cameras, const KHGuid& guid, KHElementRecord* record);
@@ -13,4 +13,4 @@ KHErr ElementList(KHHost* host, int32_t typeId, int32_t variation, KHGuid* guids
                   int32_t* count);
 KHErr Projection3D(KHHost* host, KHProjection* projection);
 
-} // namespace kubrohost
+} // namespace simhost

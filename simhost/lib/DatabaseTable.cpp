@@ -11,7 +11,7 @@
 #include "ServiceTables.h"
 #include "TextReply.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -145,4 +145,4 @@ const KHDatabaseFunctions* DatabaseTable() {
     return &table;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -1,6 +1,6 @@
 #include "DialogAnswerer.h"
 
-namespace kubrohost {
+namespace simhost {
 
 void Require(const std::string& refusal) {
     if (!refusal.empty())
@@ -28,4 +28,4 @@ std::optional<std::filesystem::path> AcceptAnswers::AnswerFileDialog(const FileD
     return std::nullopt;
 }
 
-} // namespace kubrohost
+} // namespace simhost

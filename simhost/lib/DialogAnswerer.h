@@ -11,7 +11,7 @@
 
 #include "DialogSession.h"
 
-namespace kubrohost {
+namespace simhost {
 
 struct FileDialogRequest {
     int32_t type = KH_FILEDIALOG_OPENFILE; // KH_FILEDIALOG_...
@@ -46,4 +46,4 @@ public:
     std::optional<std::filesystem::path> AnswerFileDialog(const FileDialogRequest& request) override;
 };
 
-} // namespace kubrohost
+} // namespace simhost

@@ -4,7 +4,7 @@
 
 #include "HostText.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -98,4 +98,4 @@ void DialogEngine::Refuse(const std::string& reason) {
         answerError = reason;
 }
 
-} // namespace kubrohost
+} // namespace simhost

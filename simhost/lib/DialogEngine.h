@@ -10,7 +10,7 @@
 #include "DialogAnswerer.h"
 #include "DialogSession.h"
 
-namespace kubrohost {
+namespace simhost {
 
 struct ShownDialog {
     int32_t number = 0;
@@ -50,4 +50,4 @@ private:
     std::string answerError;
 };
 
-} // namespace kubrohost
+} // namespace simhost

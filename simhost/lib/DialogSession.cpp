@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -282,4 +282,4 @@ void DialogSession::Finish(int16_t item) {
     }
 }
 
-} // namespace kubrohost
+} // namespace simhost

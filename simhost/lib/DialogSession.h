@@ -11,7 +11,7 @@
 
 #include "DialogFunctions.h"
 
-namespace kubrohost {
+namespace simhost {
 
 struct DialogItemState {
     int32_t kind = KH_ITEM_STATICTEXT;
@@ -81,4 +81,4 @@ private:
     int16_t closingItem = 0;
 };
 
-} // namespace kubrohost
+} // namespace simhost

@@ -3,7 +3,7 @@
 #include "ServiceTables.h"
 #include "TextReply.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -123,4 +123,4 @@ const KHDialogFunctions* DialogTable() {
     return &table;
 }
 
-} // namespace kubrohost
+} // namespace simhost

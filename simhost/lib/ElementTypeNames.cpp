@@ -2,7 +2,7 @@
 
 #include <map>
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -24,4 +24,4 @@ const std::string* ElementTypeName(const SceneModel& model, int32_t typeId, int3
     return found != HostNames().end() ? &found->second : nullptr;
 }
 
-} // namespace kubrohost
+} // namespace simhost

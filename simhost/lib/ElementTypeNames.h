@@ -6,10 +6,10 @@
 
 #include "scene/SceneModel.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // The scene's own name of the type when it gives one, else the host's; null for a type that the
 // host does not know. Every variation of a type has the type's name.
 const std::string* ElementTypeName(const SceneModel& model, int32_t typeId, int32_t variation);
 
-} // namespace kubrohost
+} // namespace simhost

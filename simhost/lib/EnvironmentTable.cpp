@@ -4,7 +4,7 @@
 #include "HostLibrary.h"
 #include "ServiceTables.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -131,4 +131,4 @@ const KHEnvironmentFunctions* EnvironmentTable() {
     return &table;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace kubrohost {
+namespace simhost {
 
 std::string ErrorName(KHErr code) {
     const char* name = nullptr;
@@ -39,4 +39,4 @@ std::string ErrorName(KHErr code) {
     return name != nullptr ? std::string(name) + " (" + number + ")" : std::string(number);
 }
 
-} // namespace kubrohost
+} // namespace simhost

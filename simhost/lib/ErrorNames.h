@@ -5,9 +5,9 @@
 
 #include "HostErrors.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // "APIERR_CANCEL (0x81060003)"; an unknown code by its number alone.
 std::string ErrorName(KHErr code);
 
-} // namespace kubrohost
+} // namespace simhost

@@ -1,6 +1,6 @@
 #include "ExtraDataParts.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -22,4 +22,4 @@ ExtraDataRequest RequestedExtraData(int generation, uint64_t mask) {
     return (mask & parameters) != 0 ? ExtraDataRequest::WithParameters : ExtraDataRequest::WithoutParameters;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace kubrohost {
+namespace simhost {
 
 enum class ExtraDataRequest {
     Refused, // the mask asks for a part that this generation's host does not have
@@ -15,4 +15,4 @@ enum class ExtraDataRequest {
 
 ExtraDataRequest RequestedExtraData(int generation, uint64_t mask);
 
-} // namespace kubrohost
+} // namespace simhost

@@ -6,7 +6,7 @@
 #include "TextReply.h"
 #include "scene/Numbered.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -121,4 +121,4 @@ const KHExtraParameterFunctions* ExtraParameterTable() {
     return &table;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -1,6 +1,6 @@
 #include "FaultInjector.h"
 
-namespace kubrohost {
+namespace simhost {
 
 void FaultInjector::Fail(std::string call, KHErr code, std::string detail, int skip, int times) {
     rules.push_back(Rule{std::move(call), std::move(detail), code, skip, times});
@@ -30,4 +30,4 @@ bool FaultInjector::Names(std::string_view call) const {
     return false;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -8,7 +8,7 @@
 
 #include "HostErrors.h"
 
-namespace kubrohost {
+namespace simhost {
 
 class FaultInjector {
 public:
@@ -34,4 +34,4 @@ private:
     std::vector<Rule> rules;
 };
 
-} // namespace kubrohost
+} // namespace simhost

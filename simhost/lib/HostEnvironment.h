@@ -13,7 +13,7 @@
 #include "EnvironmentFunctions.h"
 #include "SpecialFolders.h"
 
-namespace kubrohost {
+namespace simhost {
 
 struct ProjectState {
     std::filesystem::path location;       // the project file; empty for a project never saved
@@ -45,4 +45,4 @@ struct HostEnvironment {
     std::function<void(std::string_view)> echoDebug; // sees each piece as it is written
 };
 
-} // namespace kubrohost
+} // namespace simhost

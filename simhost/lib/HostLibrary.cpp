@@ -2,7 +2,7 @@
 
 #include "ServiceTables.h"
 
-namespace kubrohost {
+namespace simhost {
 
 HostLibrary::HostLibrary(HostOptions givenOptions)
     : options(std::move(givenOptions)),
@@ -33,4 +33,4 @@ void HostLibrary::Warn(const std::string& text) {
         options.warn(text);
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -16,7 +16,7 @@
 #include "Registrations.h"
 #include "scene/Scene.h"
 
-namespace kubrohost {
+namespace simhost {
 
 struct HostOptions {
     int generation = 29;
@@ -63,4 +63,4 @@ private:
     KHHostFunctions functions{};
 };
 
-} // namespace kubrohost
+} // namespace simhost

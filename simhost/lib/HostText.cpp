@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::string Utf8Of(const KHChar16* text, std::size_t units) {
     return out;
 }
 
-} // namespace kubrohost
+} // namespace simhost

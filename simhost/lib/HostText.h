@@ -7,7 +7,7 @@
 
 #include "TextTypes.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // Copies UTF-8 text into a buffer of `size` bytes, cut at a character boundary to fit with the NUL.
 void CopyText(std::string_view text, char* buffer, std::size_t size);
@@ -17,4 +17,4 @@ void CopyText(std::string_view text, KHChar16* buffer, std::size_t units);
 // The UTF-8 form of a NUL-terminated UTF-16 text of at most `units` units.
 std::string Utf8Of(const KHChar16* text, std::size_t units);
 
-} // namespace kubrohost
+} // namespace simhost

@@ -5,7 +5,7 @@
 
 #include "HostText.h"
 
-namespace kubrohost {
+namespace simhost {
 
 KHErr SearchLibraryFile(const LibraryFolders& library, const std::string& documentName,
                         const std::string& fileName, KHLibPart* libPart) {
@@ -24,4 +24,4 @@ KHErr SearchLibraryFile(const LibraryFolders& library, const std::string& docume
     return KH_NOERROR;
 }
 
-} // namespace kubrohost
+} // namespace simhost

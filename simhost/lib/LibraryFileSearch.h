@@ -7,11 +7,11 @@
 #include "LibraryFunctions.h"
 #include "scene/LibraryFolders.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // By the document name, or by the file name when the document name is empty; fills the record as a
 // library part of type KH_LIBPART_FILE. KH_ERR_BADNAME when the library has no such file.
 KHErr SearchLibraryFile(const LibraryFolders& library, const std::string& documentName,
                         const std::string& fileName, KHLibPart* libPart);
 
-} // namespace kubrohost
+} // namespace simhost

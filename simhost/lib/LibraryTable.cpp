@@ -8,7 +8,7 @@
 #include "ParameterRecords.h"
 #include "ServiceTables.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -109,4 +109,4 @@ const KHLibraryFunctions* LibraryTable() {
     return &table;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -4,7 +4,7 @@
 
 #include "HostLibrary.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -64,4 +64,4 @@ KHErr ElementLight(KHHost* host, int32_t element, int32_t light, KHLight* record
     return KH_NOERROR;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -3,9 +3,9 @@
 
 #include "HostFunctions.h"
 
-namespace kubrohost {
+namespace simhost {
 
 KHErr ElementLightCount(KHHost* host, int32_t element, int32_t* count);
 KHErr ElementLight(KHHost* host, int32_t element, int32_t light, KHLight* record);
 
-} // namespace kubrohost
+} // namespace simhost

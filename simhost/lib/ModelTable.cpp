@@ -9,7 +9,7 @@
 #include "ServiceTables.h"
 #include "TextReply.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -251,4 +251,4 @@ const KHModelFunctions* ModelTable() {
     return &table;
 }
 
-} // namespace kubrohost
+} // namespace simhost

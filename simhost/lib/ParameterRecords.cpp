@@ -2,7 +2,7 @@
 
 #include "HostText.h"
 
-namespace kubrohost {
+namespace simhost {
 
 KHErr CopyParameters(const std::vector<SceneParameter>& parameters, KHParameter* records, int32_t capacity,
                      int32_t* count) {
@@ -24,4 +24,4 @@ KHErr CopyParameters(const std::vector<SceneParameter>& parameters, KHParameter*
     return KH_NOERROR;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -7,10 +7,10 @@
 #include "ParameterRecord.h"
 #include "scene/SceneAttributes.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // *count becomes the number of parameters; the first min(count, capacity) are written to records.
 KHErr CopyParameters(const std::vector<SceneParameter>& parameters, KHParameter* records, int32_t capacity,
                      int32_t* count);
 
-} // namespace kubrohost
+} // namespace simhost

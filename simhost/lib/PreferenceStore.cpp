@@ -6,7 +6,7 @@
 #include <random>
 #include <unistd.h>
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -116,4 +116,4 @@ bool PreferenceStore::SaveFile(const nlohmann::json& next) {
     return true;
 }
 
-} // namespace kubrohost
+} // namespace simhost

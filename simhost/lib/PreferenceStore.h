@@ -14,7 +14,7 @@
 
 #include "FaultInjector.h"
 
-namespace kubrohost {
+namespace simhost {
 
 class PreferenceStore {
 public:
@@ -40,4 +40,4 @@ private:
     nlohmann::json values = nlohmann::json::object();
 };
 
-} // namespace kubrohost
+} // namespace simhost

@@ -7,7 +7,7 @@
 #include "ServiceTables.h"
 #include "TextReply.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -93,4 +93,4 @@ const KHPreferenceFunctions* PreferenceTable() {
     return &table;
 }
 
-} // namespace kubrohost
+} // namespace simhost

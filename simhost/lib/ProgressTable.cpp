@@ -2,7 +2,7 @@
 #include "HostLibrary.h"
 #include "ServiceTables.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -53,4 +53,4 @@ const KHProgressFunctions* ProgressTable() {
     return &table;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -1,6 +1,6 @@
 #include "ProgressWindow.h"
 
-namespace kubrohost {
+namespace simhost {
 
 void ProgressWindow::Record(ProgressEvent event) {
     events.push_back(std::move(event));
@@ -43,4 +43,4 @@ void ProgressWindow::Close() {
     Record({ProgressEvent::Kind::Close, {}, 0, false});
 }
 
-} // namespace kubrohost
+} // namespace simhost

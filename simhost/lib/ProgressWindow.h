@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace kubrohost {
+namespace simhost {
 
 struct ProgressEvent {
     enum class Kind { Init, Phase, Value, CancelPoll, Close };
@@ -55,4 +55,4 @@ private:
     std::atomic<bool> cancelRequested = false;
 };
 
-} // namespace kubrohost
+} // namespace simhost

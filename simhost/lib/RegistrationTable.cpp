@@ -2,7 +2,7 @@
 #include "HostLibrary.h"
 #include "ServiceTables.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -73,4 +73,4 @@ const KHRegistrationFunctions* RegistrationTable() {
     return &table;
 }
 
-} // namespace kubrohost
+} // namespace simhost

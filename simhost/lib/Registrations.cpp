@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace kubrohost {
+namespace simhost {
 
 KHErr Registrations::Save3D(int32_t refCon, const std::filesystem::path& target, int32_t method) const {
     const auto handler = save3DHandlers.find(refCon);
@@ -25,4 +25,4 @@ KHErr Registrations::ChooseMenuItem(int16_t menuStrResID, int32_t itemIndex) con
     return handler->second(menuStrResID, itemIndex);
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -10,7 +10,7 @@
 
 #include "RegistrationFunctions.h"
 
-namespace kubrohost {
+namespace simhost {
 
 struct FileTypeRecord {
     int32_t refCon = 0;
@@ -44,4 +44,4 @@ struct Registrations {
     KHErr ChooseMenuItem(int16_t menuStrResID, int32_t itemIndex) const;
 };
 
-} // namespace kubrohost
+} // namespace simhost

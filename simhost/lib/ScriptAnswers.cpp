@@ -4,7 +4,7 @@
 #include <fstream>
 #include <limits>
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -160,4 +160,4 @@ std::optional<std::filesystem::path> ScriptAnswers::AnswerFileDialog(const FileD
     return answer.path;
 }
 
-} // namespace kubrohost
+} // namespace simhost

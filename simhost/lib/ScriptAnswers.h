@@ -12,7 +12,7 @@
 
 #include "DialogAnswerer.h"
 
-namespace kubrohost {
+namespace simhost {
 
 class ScriptAnswers final : public DialogAnswerer {
 public:
@@ -48,4 +48,4 @@ private:
     std::size_t next = 0;
 };
 
-} // namespace kubrohost
+} // namespace simhost

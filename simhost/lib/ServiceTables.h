@@ -3,7 +3,7 @@
 
 #include "HostFunctions.h"
 
-namespace kubrohost {
+namespace simhost {
 
 const KHPreferenceFunctions* PreferenceTable();
 const KHProgressFunctions* ProgressTable();
@@ -17,4 +17,4 @@ const KHTextureFunctions* TextureTable();
 const KHExtraParameterFunctions* ExtraParameterTable();
 const KHDialogFunctions* DialogTable();
 
-} // namespace kubrohost
+} // namespace simhost

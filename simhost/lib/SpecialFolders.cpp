@@ -4,7 +4,7 @@
 
 #include "EnvironmentFunctions.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::optional<std::filesystem::path> SpecialFolders::Locate(int32_t number) cons
     return folder;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 
-namespace kubrohost {
+namespace simhost {
 
 class SpecialFolders {
 public:
@@ -21,4 +21,4 @@ private:
     std::map<int32_t, std::filesystem::path> chosen;
 };
 
-} // namespace kubrohost
+} // namespace simhost

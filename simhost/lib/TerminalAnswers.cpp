@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -159,4 +159,4 @@ std::optional<std::filesystem::path> TerminalAnswers::AnswerFileDialog(const Fil
     return std::filesystem::path(line);
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -7,7 +7,7 @@
 
 #include "DialogAnswerer.h"
 
-namespace kubrohost {
+namespace simhost {
 
 class TerminalAnswers final : public DialogAnswerer {
 public:
@@ -28,4 +28,4 @@ private:
     std::ostream& out;
 };
 
-} // namespace kubrohost
+} // namespace simhost

@@ -2,7 +2,7 @@
 
 #include "HostText.h"
 
-namespace kubrohost {
+namespace simhost {
 
 KHErr ReplyText(std::string_view text, char* buffer, int32_t capacity, int32_t* length) {
     if (length == nullptr || (buffer == nullptr && capacity > 0))
@@ -13,4 +13,4 @@ KHErr ReplyText(std::string_view text, char* buffer, int32_t capacity, int32_t* 
     return KH_NOERROR;
 }
 
-} // namespace kubrohost
+} // namespace simhost

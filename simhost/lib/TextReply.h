@@ -8,8 +8,8 @@
 
 #include "HostErrors.h"
 
-namespace kubrohost {
+namespace simhost {
 
 KHErr ReplyText(std::string_view text, char* buffer, int32_t capacity, int32_t* length);
 
-} // namespace kubrohost
+} // namespace simhost

@@ -8,7 +8,7 @@
 #include "TextReply.h"
 #include "scene/Numbered.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -97,4 +97,4 @@ const KHTextureFunctions* TextureTable() {
     return &table;
 }
 
-} // namespace kubrohost
+} // namespace simhost

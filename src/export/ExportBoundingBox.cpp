@@ -4,11 +4,11 @@
 #include "GS/Exceptions.h"
 #include "export/CoordinateTransform.h"
 #include "export/ModelWalk.h"
+#include "host/ErrorCodes.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
-
-constexpr Int32 BoundingBoxTitle = 17;
 
 struct Corners {
     StreamPoint points[2];
@@ -53,10 +53,10 @@ void ExtendBoxByBody(BoundingBox& box, const ModelerAPI::MeshBody& body) {
 void ComputeBoundingBox(const ExportContext& context, ModelerAPI::Vertex* minimum,
                         ModelerAPI::Vertex* maximum) {
     if (minimum == nullptr || maximum == nullptr)
-        throw GS::NullPointerException(nullptr, nullptr, 0, -50);
+        throw GS::NullPointerException(nullptr, nullptr, 0, ErrorCodes::NullPointer);
     BoundingBox box;
     const Int32 elementCount = context.model->GetElementCount();
-    OpenSectionPhase(context, BoundingBoxTitle, elementCount);
+    OpenSectionPhase(context, Resources::BoundingBoxTitle, elementCount);
     ModelerAPI::MeshBody body;
     WalkModel(context, elementCount, CancelPolling::EveryThousandthElement,
               [&](const ModelerAPI::Element& element, Int32) {
@@ -68,7 +68,7 @@ void ComputeBoundingBox(const ExportContext& context, ModelerAPI::Vertex* minimu
 
 void ExportBoundingBox(ExportContext& context) {
     const Int32 elementCount = context.model->GetElementCount();
-    OpenSectionPhase(context, BoundingBoxTitle, elementCount);
+    OpenSectionPhase(context, Resources::BoundingBoxTitle, elementCount);
     WalkModel(context, elementCount, CancelPolling::EveryThousandthElement,
               [](const ModelerAPI::Element&, Int32) {});
     context.boxOffset = context.writer->StreamPosition();

@@ -4,11 +4,8 @@
 #include "export/ElementListWalk.h"
 #include "export/ExportContext.h"
 #include "host/ExportSettings.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
-
-namespace {
-constexpr Int32 CameraSetsTitle = 18;
-}
 
 void ExportCameraSets(ExportContext& context) {
     if (!context.settings->exportCameras)
@@ -16,7 +13,7 @@ void ExportCameraSets(ExportContext& context) {
     GS::Array<API_Guid> guids;
     const GSErrCode listed = ACAPI_GetElementList(API_CameraSetID, &guids);
     // The phase opens whether or not the list could be had: its maximum is what the list holds.
-    OpenSectionPhase(context, CameraSetsTitle, static_cast<Int32>(guids.GetSize()));
+    OpenSectionPhase(context, Resources::CameraSetsTitle, static_cast<Int32>(guids.GetSize()));
     WalkElementList(guids, listed, [&](const API_Element& set) {
         context.writer->WriteCameraSet(set.header.guid, GS::UniString(set.cameraSet.name));
         ++context.statistics.CameraSet;

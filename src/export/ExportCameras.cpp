@@ -6,14 +6,13 @@
 #include "export/ExportContext.h"
 #include "host/ExportSettings.h"
 #include "host/ResourceStrings.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
 
-constexpr Int32 CamerasTitle = 16;
 constexpr UIndex CameraTypeName = 22;      // "Camera": a floor plan camera
 constexpr UIndex CurrentViewTypeName = 23; // "ACCamera": the 3D window's view
-constexpr double DegreesPerRadian = 57.29577951308232;
 
 // The eye and the target as stream points; the angles as the host gives them.
 CameraView ViewOf(const ExportContext& context, const API_PerspectiveValues& perspective) {
@@ -45,7 +44,7 @@ void ExportCameras(ExportContext& context) {
         return;
     GS::Array<API_Guid> guids;
     const GSErrCode listed = ACAPI_GetElementList(API_CameraID, &guids);
-    OpenSectionPhase(context, CamerasTitle, static_cast<Int32>(guids.GetSize()));
+    OpenSectionPhase(context, Resources::CamerasTitle, static_cast<Int32>(guids.GetSize()));
     const GS::UniString::CStr typeName = context.strings->elementTypeNames[CameraTypeName].ToCStr();
     Int32 number = 0;
     WalkElementList(guids, listed, [&](const API_Element& camera) {

@@ -4,15 +4,12 @@
 #include "export/ExportContext.h"
 #include "export/SectionProgress.h"
 #include "host/Generation.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
-
-namespace {
-constexpr Int32 ClassTitle = 7;
-}
 
 // Never polled for a cancel: the section is short and asks the host nothing slow.
 void ExportClasses(ExportContext& context) {
-    OpenSectionPhase(context, ClassTitle, Generation::ElementTypeProgressMaximum());
+    OpenSectionPhase(context, Resources::ClassTitle, Generation::ElementTypeProgressMaximum());
     for (const Int32 typeId : Generation::ElementTypeIds())
         WriteClassRecord(context, typeId);
 }

@@ -3,6 +3,7 @@
 #include "GS/Exceptions.h"
 #include "GS/MemoryManager.h"
 #include "c4d/C4DExecutablePath.h"
+#include "host/ErrorCodes.h"
 #include "host/ExportSettings.h"
 #include "host/ResourceStrings.h"
 #include "resources/AddOnResources.h"
@@ -12,7 +13,7 @@ ExportContext::ExportContext(ModelerAPI::Model* model, const HostSaveParams* giv
                              UInt8 directMode, const IO::Name& projectName)
     : model(model) {
     if (model == nullptr || givenSaveParams == nullptr)
-        throw GS::NullPointerException(nullptr, nullptr, 0, -50);
+        throw GS::NullPointerException(nullptr, nullptr, 0, ErrorCodes::NullPointer);
     saveParams = *givenSaveParams;
     try {
         settings = GS::NewObject<ExportSettings>(directMode, projectName);
@@ -22,7 +23,7 @@ ExportContext::ExportContext(ModelerAPI::Model* model, const HostSaveParams* giv
         try {
             writer = GS::NewObject<ExportWriter>(saveParams, settings, model);
         } catch (...) {
-            throw GS::OutOfMemoryException(nullptr, nullptr, 0, -108);
+            throw GS::OutOfMemoryException(nullptr, nullptr, 0, ErrorCodes::OutOfMemory);
         }
     } catch (...) {
         Release();

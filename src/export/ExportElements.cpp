@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "CH/CH.h"
+#include "export/CoordinateTransform.h"
 #include "export/ExportContext.h"
 #include "export/LibPartParameters.h"
 #include "export/ModelWalk.h"
 #include "host/ExportSettings.h"
 #include "host/HostAdapter.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
 
-constexpr Int32 ElementsTitle = 10;
-constexpr double DegreesPerRadian = 57.29577951308232;
 constexpr USize NameSize = 256;
 // Sizes below this are no sizes: the importer gets 1.0 x scale instead of a flat object.
 constexpr double SmallestSize = 1e-5;
@@ -48,20 +48,21 @@ bool WriteLibPartRecord(ExportContext& context, const ModelerAPI::Element& eleme
     if (!GetObjectSizes(context, record, libPart, &libraryA, &libraryB, &height, &libraryHeight))
         return false;
 
-    const double scale = context.settings->exportScale;
+    const CoordinateTransform transform(context);
+    const StreamPoint at = transform(record.object.posX, record.object.posY, record.object.level);
     LibPartPlacement placement;
     placement.name = name;
-    placement.x = (record.object.posX + context.originOffset.x) * scale;
-    placement.y = (record.object.posY + context.originOffset.y) * scale;
-    placement.elevation = record.object.level * scale;
+    placement.x = at.x;
+    placement.y = at.y;
+    placement.elevation = at.z;
     placement.angle = record.object.angle * DegreesPerRadian;
-    placement.a = SizeRule(record.object.a) * scale;
-    placement.b = SizeRule(record.object.b) * scale;
+    placement.a = transform.Length(SizeRule(record.object.a));
+    placement.b = transform.Length(SizeRule(record.object.b));
     placement.flag = record.object.mirrored;
-    placement.libraryA = SizeRule(libraryA) * scale;
-    placement.libraryB = SizeRule(libraryB) * scale;
-    placement.height = SizeRule(height) * scale;
-    placement.libraryHeight = SizeRule(libraryHeight) * scale;
+    placement.libraryA = transform.Length(SizeRule(libraryA));
+    placement.libraryB = transform.Length(SizeRule(libraryB));
+    placement.height = transform.Length(SizeRule(height));
+    placement.libraryHeight = transform.Length(SizeRule(libraryHeight));
     placement.hasGeometry = hasGeometry;
     context.writer->WriteElement(record.header.layer, static_cast<Int16>(record.header.type.typeID),
                                  record.header.floorInd, element.GetElemGuid(), &placement);
@@ -97,7 +98,7 @@ void ExportElements(ExportContext& context) {
             PrintApiError("Kubro_export:: Cannot switch to the 3D sight\n", error);
     }
     const Int32 elementCount = context.model->GetElementCount();
-    OpenSectionPhase(context, ElementsTitle, elementCount);
+    OpenSectionPhase(context, Resources::ElementsTitle, elementCount);
     ModelerAPI::MeshBody body;
     WalkModel(context, elementCount, CancelPolling::EveryThousandthElement,
               [&](const ModelerAPI::Element& element, Int32) {

@@ -4,11 +4,11 @@
 #include "CH/CH.h"
 #include "export/ExportContext.h"
 #include "export/SectionProgress.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
 
-constexpr Int32 LayerTitle = 9;
 // The importer knows the host's own layer by this name, whatever the host calls it.
 constexpr Int32 HostLayerIndex = 1;
 constexpr const char* HostLayerName = "ArchiCAD Layer";
@@ -19,7 +19,7 @@ void ExportLayers(ExportContext& context) {
     GS::Array<API_Attribute> layers;
     if (ACAPI::GetAttributesByType(API_LayerID, layers) != NoError)
         return;
-    OpenSectionPhase(context, LayerTitle, static_cast<Int32>(layers.GetSize()));
+    OpenSectionPhase(context, Resources::LayerTitle, static_cast<Int32>(layers.GetSize()));
     for (UIndex k = 0; k < layers.GetSize(); ++k) {
         API_Attribute& layer = layers[k];
         if (layer.index == HostLayerIndex)

@@ -5,24 +5,25 @@
 #include "export/ElementLightWalk.h"
 #include "host/ExportSettings.h"
 #include "host/ResourceStrings.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
 
-constexpr Int32 LightsTitle = 15;
 constexpr UIndex LightName = 21; // "Light"
-constexpr double DegreesPerRadian = 57.29577951308232;
 
 LightValues ValuesOf(const ExportContext& context, const ModelerAPI::Light& light) {
-    const double scale = context.settings->exportScale;
-    const OriginOffset& offset = context.originOffset;
+    const CoordinateTransform transform(context);
     const ModelerAPI::Color color = light.GetColor();
     const ModelerAPI::Vertex position = light.GetPosition(ModelerAPI::CoordinateSystem::World);
     const ModelerAPI::Vector direction = light.GetDirection(ModelerAPI::CoordinateSystem::World);
     const double maxDistance = light.GetMaxDistance();
     const double minDistance = light.GetMinDistance();
     const double distanceFalloff = light.GetDistanceFalloff();
-    const StreamPoint at = CoordinateTransform(context)(position.x, position.y, position.z);
+    const StreamPoint at = transform(position.x, position.y, position.z);
+    // The target: the position moved along the direction, as the host holds it, by the reach.
+    const StreamPoint target = transform.Moved(position.x, position.y, position.z, direction.x * maxDistance,
+                                               direction.y * maxDistance, direction.z * maxDistance);
 
     LightValues values;
     values.red = color.red;
@@ -31,10 +32,9 @@ LightValues ValuesOf(const ExportContext& context, const ModelerAPI::Light& ligh
     values.positionX = at.x;
     values.positionY = at.y;
     values.positionZ = at.z;
-    // The target: the position moved along the direction, as the host holds it, by the reach.
-    values.targetX = (position.x + offset.x + direction.x * maxDistance) * scale;
-    values.targetY = (position.y + offset.y + direction.y * maxDistance) * scale;
-    values.targetZ = (position.z + direction.z * maxDistance) * scale;
+    values.targetX = target.x;
+    values.targetY = target.y;
+    values.targetZ = target.z;
     values.castsShadow = light.CastsShadow();
     // The importer's formula, from the unscaled distances; a divisor of 0 gives infinity.
     values.attenuation = 1.0 / (distanceFalloff * ((maxDistance - minDistance) * 0.5 - minDistance) + 1.0);
@@ -42,8 +42,8 @@ LightValues ValuesOf(const ExportContext& context, const ModelerAPI::Light& ligh
     values.coneAngle1 = light.GetFalloffAngle1() * DegreesPerRadian * 2;
     values.coneAngle2 = light.GetFalloffAngle2() * DegreesPerRadian * 2;
     values.angleFalloff = light.GetAngleFalloff();
-    values.minDistance = minDistance * scale;
-    values.maxDistance = maxDistance * scale;
+    values.minDistance = transform.Length(minDistance);
+    values.maxDistance = transform.Length(maxDistance);
     values.distanceFalloff = distanceFalloff;
     return values;
 }
@@ -67,7 +67,7 @@ void ExportLights(ExportContext& context) {
     if (!context.settings->exportLights)
         return;
     const Int32 elementCount = context.model->GetElementCount();
-    OpenSectionPhase(context, LightsTitle, elementCount);
+    OpenSectionPhase(context, Resources::LightsTitle, elementCount);
     const GS::UniString::CStr name = context.strings->elementTypeNames[LightName].ToCStr();
     WalkElementLights(context, elementCount,
                       [&](const ModelerAPI::Light& light, Int32 objectNumber, Int32 number) {

@@ -10,13 +10,12 @@
 #include "export/ExportBoundingBox.h"
 #include "export/MeshLayout.h"
 #include "export/ModelWalk.h"
+#include "host/ErrorCodes.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
 
-constexpr Int32 PointsTitle = 11;
-constexpr Int32 UVWCoordinatesTitle = 12;
-constexpr Int32 PolygonsTitle = 14;
 // POINTS hands a body's points to the writer this many at a time.
 constexpr Int32 PointBlock = 1024;
 // Convex polygons of up to this many vertices are gathered in fixed arrays.
@@ -174,7 +173,7 @@ void PassPhase(const ExportContext& context, Int32 title, Int32 elementCount,
 
 void ExportMeshes(ExportContext& context) {
     const Int32 elementCount = context.model->GetElementCount();
-    OpenSectionPhase(context, PointsTitle, elementCount);
+    OpenSectionPhase(context, Resources::PointsTitle, elementCount);
     ModelerAPI::MeshBody body;
     const MeshLayout layout = MeasureMeshes(context, elementCount, body);
 
@@ -199,13 +198,13 @@ void ExportMeshes(ExportContext& context) {
     // A host whose bodies changed since they were measured would leave sections overlapping.
     if (sections.points.Position() != uvsAt || sections.uvs.Position() != polygonsAt ||
         sections.polygons.Position() != end)
-        throw GS::GeneralException(nullptr, nullptr, 0, -7003);
+        throw GS::GeneralException(nullptr, nullptr, 0, ErrorCodes::GeneralFailure);
     sections.points.Flush();
     sections.uvs.Flush();
     sections.polygons.Flush();
     PatchBoundingBox(context, meshes.Box());
     writer.ContinueAt(end);
 
-    PassPhase(context, UVWCoordinatesTitle, elementCount, layout.keptElements);
-    PassPhase(context, PolygonsTitle, elementCount, layout.keptElements);
+    PassPhase(context, Resources::UVWCoordinatesTitle, elementCount, layout.keptElements);
+    PassPhase(context, Resources::PolygonsTitle, elementCount, layout.keptElements);
 }

@@ -1,3 +1,5 @@
+// The export run: its sections in stream order. Adding a section: see the checklist at the head of
+// docs/stream-format.md.
 #include "export/ExportModel.h"
 
 #include "ACAPI/Database.h"
@@ -18,16 +20,19 @@
 #include "export/ExportShadersRGB.h"
 #include "export/ExportStories.h"
 #include "export/ExportTextures.h"
+#include "export/FailureCause.h"
 #include "host/ApiErrorName.h"
 #include "host/Cancel.h"
+#include "host/ErrorCodes.h"
 #include "host/ExportSettings.h"
 #include "host/HostAdapter.h"
+#include "host/MaterialsType.h"
 #include "host/ResourceStrings.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
 
-constexpr Int32 WindowTitle = 1;
 constexpr USize HeaderTextSize = 1024;
 
 void ReadOriginOffset(ExportContext& context) {
@@ -46,9 +51,10 @@ Int32 PhaseCount(const ExportContext& context) {
     const ExportSettings& settings = *context.settings;
     const Int32 materialsType = settings.materialsType;
     Int32 phases = 9;
-    if (materialsType > 1 && (settings.exportTextures || materialsType == 3)) {
+    if (materialsType > OnlyColorMaterials &&
+        (settings.exportTextures || materialsType == Cinema4DEngineMaterials)) {
         phases = context.model->GetTextureCount() != 0 ? 11 : 9;
-        if (materialsType == 3)
+        if (materialsType == Cinema4DEngineMaterials)
             phases += 2;
     }
     if (settings.exportLights)
@@ -64,9 +70,9 @@ void ExportSections(ExportContext& context) {
     ExportBoundingBox(context);
     ExportShadersRGB(context);
     ExportTextures(context);
-    if (materialsType > 1)
+    if (materialsType > OnlyColorMaterials)
         ExportShadersInternal(context);
-    if (materialsType == 3)
+    if (materialsType == Cinema4DEngineMaterials)
         ExportShadersCinema4D(context);
     ExportClasses(context);
     ExportStories(context);
@@ -90,15 +96,17 @@ void HeaderText(const GS::UniString& text, char (&buffer)[HeaderTextSize]) {
 
 void ExportModel(ExportContext& context) {
     ReadOriginOffset(context);
-    ProgressInit(&context.strings->progressTexts[WindowTitle], PhaseCount(context), nullptr);
+    ProgressInit(&context.strings->progressTexts[Resources::ProgressWindowTitle], PhaseCount(context),
+                 nullptr);
     try {
         ExportSections(context);
     } catch (const WRL::Cancel&) {
         ProgressClose();
         throw WRL::Cancel(nullptr, nullptr, 0, WRL::Cancel::ErrorCode);
     } catch (...) {
+        ReportFailureCause();
         ProgressClose();
-        throw GS::GeneralException(nullptr, nullptr, 0, -7003);
+        throw GS::GeneralException(nullptr, nullptr, 0, ErrorCodes::GeneralFailure);
     }
     ProgressClose();
 }

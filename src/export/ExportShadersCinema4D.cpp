@@ -3,17 +3,13 @@
 #include "ModelerAPI/Model.h"
 #include "export/ExportContext.h"
 #include "export/NumberedWalk.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
-namespace {
-
-constexpr Int32 Cinema4DShadersTitle = 6;
-
-} // namespace
-
 void ExportShadersCinema4D(ExportContext& context) {
-    WalkNumbered(context, Cinema4DShadersTitle, context.model->GetMaterialCount(), [&](Int32 number) {
-        context.writer->WriteMaterialParameters(number);
-        ++context.statistics.ShC4D;
-    });
+    WalkNumbered(context, Resources::Cinema4DShadersTitle, context.model->GetMaterialCount(),
+                 [&](Int32 number) {
+                     context.writer->WriteMaterialParameters(number);
+                     ++context.statistics.ShC4D;
+                 });
 }

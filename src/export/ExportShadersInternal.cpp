@@ -5,11 +5,10 @@
 #include "export/ExportContext.h"
 #include "export/ExportTextures.h"
 #include "export/NumberedWalk.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
-
-constexpr Int32 InternalShadersTitle = 5;
 
 // The output file name that TEXTURES chose for the material's texture; empty when it has none.
 void TextureFileNameOf(const ExportContext& context, const ModelerAPI::Material& material, char* name) {
@@ -28,11 +27,12 @@ void TextureFileNameOf(const ExportContext& context, const ModelerAPI::Material&
 void ExportShadersInternal(ExportContext& context) {
     ModelerAPI::Material material;
     char textureFileName[TextureNameBufferSize];
-    WalkNumbered(context, InternalShadersTitle, context.model->GetMaterialCount(), [&](Int32 number) {
-        context.model->GetMaterial(
-            ModelerAPI::AttributeIndex(ModelerAPI::AttributeIndex::MaterialIndex, number, -2), &material);
-        TextureFileNameOf(context, material, textureFileName);
-        context.writer->WriteInternalShader(number, textureFileName);
-        ++context.statistics.ShInt;
-    });
+    WalkNumbered(
+        context, Resources::InternalShadersTitle, context.model->GetMaterialCount(), [&](Int32 number) {
+            context.model->GetMaterial(
+                ModelerAPI::AttributeIndex(ModelerAPI::AttributeIndex::MaterialIndex, number, -2), &material);
+            TextureFileNameOf(context, material, textureFileName);
+            context.writer->WriteInternalShader(number, textureFileName);
+            ++context.statistics.ShInt;
+        });
 }

@@ -9,11 +9,10 @@
 #include "export/SectionProgress.h"
 #include "host/ExportSettings.h"
 #include "host/Generation.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
-
-constexpr Int32 MaterialsTitle = 4;
 
 // The head's first number, from the host's material attributes; false when the host cannot list them.
 bool ReadMaterialHead(Int32* head) {
@@ -41,7 +40,7 @@ void ExportShadersRGB(ExportContext& context) {
     writer.WriteInteger(context.settings->materialsType);
 
     const Int32 materialCount = context.model->GetMaterialCount();
-    OpenSectionPhase(context, MaterialsTitle, materialCount);
+    OpenSectionPhase(context, Resources::MaterialsTitle, materialCount);
     ModelerAPI::Material material;
     for (Int32 number = 1; number <= materialCount; ++number) {
         context.model->GetMaterial(

@@ -13,14 +13,13 @@
 #include "export/TexturePixelMap.h"
 #include "host/ExportSettings.h"
 #include "host/HostAdapter.h"
+#include "host/MaterialsType.h"
 #include "host/ResourceStrings.h"
+#include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
 
 namespace {
 
-constexpr Int32 ModelTexturesTitle = 2;
-constexpr Int32 ShaderImagesTitle = 3;
-constexpr Int32 PhotometricFilesTitle = 19;
 constexpr Int32 NamelessTexturePrefixItem = 1;
 constexpr const char* ShaderImageKey = "C4D_SHIMAGE_FILE";
 constexpr const char* PhotometricFileKey = "C4D_PHO_FILE";
@@ -43,7 +42,7 @@ void ExportModelTextures(ExportContext& context) {
     if (textureCount < 1)
         return;
     char outputName[TextureNameBufferSize];
-    WalkNumbered(context, ModelTexturesTitle, textureCount, [&](Int32 number) {
+    WalkNumbered(context, Resources::ModelTexturesTitle, textureCount, [&](Int32 number) {
         ExportModelTexture(context, number, outputName);
         context.textureNames.Push(GS::UniString(outputName));
     });
@@ -51,7 +50,7 @@ void ExportModelTextures(ExportContext& context) {
 
 void ExportShaderImages(ExportContext& context) {
     ModelerAPI::Material material;
-    WalkNumbered(context, ShaderImagesTitle, context.model->GetMaterialCount(), [&](Int32 number) {
+    WalkNumbered(context, Resources::ShaderImagesTitle, context.model->GetMaterialCount(), [&](Int32 number) {
         context.model->GetMaterial(
             ModelerAPI::AttributeIndex(ModelerAPI::AttributeIndex::MaterialIndex, number, -2), &material);
         ModelerAPI::ParameterList parameters;
@@ -63,7 +62,7 @@ void ExportShaderImages(ExportContext& context) {
 // The files that the lights which the LIGHTS section writes name.
 void ExportPhotometricFiles(ExportContext& context) {
     const Int32 elementCount = context.model->GetElementCount();
-    OpenSectionPhase(context, PhotometricFilesTitle, elementCount);
+    OpenSectionPhase(context, Resources::PhotometricFilesTitle, elementCount);
     WalkElementLights(context, elementCount, [&](const ModelerAPI::Light& light, Int32, Int32) {
         if (!LightKind(light.GetType()))
             return;
@@ -77,9 +76,9 @@ void ExportPhotometricFiles(ExportContext& context) {
 
 void ExportTextures(ExportContext& context) {
     const ExportSettings& settings = *context.settings;
-    if (settings.materialsType >= 2 && settings.exportTextures)
+    if (settings.materialsType >= InternalEngineMaterials && settings.exportTextures)
         ExportModelTextures(context);
-    if (settings.materialsType == 3)
+    if (settings.materialsType == Cinema4DEngineMaterials)
         ExportShaderImages(context);
     if (settings.exportLights)
         ExportPhotometricFiles(context);

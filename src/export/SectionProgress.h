@@ -6,7 +6,7 @@
 class ExportContext;
 
 // Opens the section's phase of the progress window, titled with item `titleItem` of the progress texts
-// (string list 32503).
+// (Resources::ProgressTextsList; the items are named in resources/ResourceIds.h).
 void OpenSectionPhase(const ExportContext& context, Int32 titleItem, Int32 maximum);
 
 void SetSectionValue(Int32 value);

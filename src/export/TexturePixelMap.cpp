@@ -7,6 +7,7 @@
 #include "export/ExportContext.h"
 #include "export/ImageFiles.h"
 #include "export/MimeTypeTable.h"
+#include "host/ErrorCodes.h"
 #include "host/ExportSettings.h"
 #include "writer/ExportWriter.h"
 
@@ -23,10 +24,10 @@ void ExportTexturePixelMap(ExportContext& context, const ModelerAPI::Texture& te
     const std::unique_ptr<GSPixMap, PixMapDelete> pixMap(
         GXCreateGSPixMap(texture.GetPixelMapXSize(), texture.GetPixelMapYSize(), 72, 72, 0));
     if (pixMap == nullptr)
-        throw GS::OutOfMemoryException(nullptr, nullptr, 0, -108);
+        throw GS::OutOfMemoryException(nullptr, nullptr, 0, ErrorCodes::OutOfMemory);
     void* pixels = GXGetGSPixMapBaseAddr(pixMap.get());
     if (pixels == nullptr)
-        throw GS::NullPointerException(nullptr, nullptr, 0, -50);
+        throw GS::NullPointerException(nullptr, nullptr, 0, ErrorCodes::NullPointer);
     // The host copies the pixels straight into the pixel map, whose layout is the host's own: a
     // working buffer between them would only cost a second copy of every texture.
     const auto bytes = texture.GetPixelMapSize() * GSPixMapBytesPerPixel;

@@ -37,7 +37,7 @@ double ExportSettings::LoadedScale(Int32 stored) {
 
 bool ExportSettings::Load() {
     GSPref::IRoot* root = GSPref::OpenRootKey(PreferenceDomain);
-    root->ReadInt(PreferenceKey, "Export Materials Type", &materialsType, 2, 1);
+    root->ReadInt(PreferenceKey, "Export Materials Type", &materialsType, InternalEngineMaterials, 1);
     root->ReadBool(PreferenceKey, "Export Textures", &exportTextures, true, 1);
     root->ReadBool(PreferenceKey, "Export Original Textures", &originalTextures, true, 1);
     root->ReadInt(PreferenceKey, "Texture Quality", &textureQuality, 90, 1);
@@ -49,10 +49,10 @@ bool ExportSettings::Load() {
     root->ReadInt(PreferenceKey, "Export Scale", &storedScale, 100000000, 1);
     exportScale = LoadedScale(storedScale);
     root->ReadBool(PreferenceKey, "Use AC offset coords", &useOffsetCoords, false, 1);
-    if (materialsType < 1)
-        materialsType = 1;
-    if (materialsType > 3)
-        materialsType = 3;
+    if (materialsType < OnlyColorMaterials)
+        materialsType = OnlyColorMaterials;
+    if (materialsType > Cinema4DEngineMaterials)
+        materialsType = Cinema4DEngineMaterials;
     GSPref::CloseRootKey(root);
     return true;
 }

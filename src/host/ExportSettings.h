@@ -3,6 +3,7 @@
 
 #include "GS/Types.h"
 #include "IO/Name.h"
+#include "host/MaterialsType.h"
 
 class ExportSettings {
 public:
@@ -22,7 +23,7 @@ public:
     bool exportLights = false;
     bool exportCameras = false;
     double exportScale = 100.0;
-    Int32 materialsType = 2;
+    Int32 materialsType = InternalEngineMaterials; // a MaterialsType
     bool exportTextures = true;
     bool originalTextures = true;
     Int32 textureQuality = 90;

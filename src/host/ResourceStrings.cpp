@@ -1,13 +1,14 @@
 #include "host/ResourceStrings.h"
 
 #include "RS/RS.h"
+#include "resources/ResourceIds.h"
 
 ResourceStrings::ResourceStrings() {
-    Fill(miscTexts, 32500, 8);
-    Fill(errorTexts, 32501, 2);
-    Fill(elementTypeNames, 32502, 23);
-    Fill(progressTexts, 32503, 19);
-    Fill(updateTexts, 32504, 2);
+    Fill(miscTexts, Resources::MiscTextsList, 8);
+    Fill(errorTexts, Resources::ErrorTextsList, 2);
+    Fill(elementTypeNames, Resources::ElementTypeNamesList, 23);
+    Fill(progressTexts, Resources::ProgressTextsList, 19);
+    Fill(updateTexts, Resources::UpdateTextsList, 2);
 }
 
 void ResourceStrings::Fill(GS::Array<GS::UniString>& table, Int32 list, Int32 itemCount) {

@@ -9,11 +9,11 @@ class ResourceStrings {
 public:
     ResourceStrings();
 
-    GS::Array<GS::UniString> miscTexts;        // string list 32500, items 1 to 8
-    GS::Array<GS::UniString> errorTexts;       // 32501, items 1 to 2
-    GS::Array<GS::UniString> elementTypeNames; // 32502, items 1 to 23
-    GS::Array<GS::UniString> progressTexts;    // 32503, items 1 to 19
-    GS::Array<GS::UniString> updateTexts;      // 32504, items 1 to 2
+    GS::Array<GS::UniString> miscTexts;        // Resources::MiscTextsList, items 1 to 8
+    GS::Array<GS::UniString> errorTexts;       // ErrorTextsList, items 1 to 2
+    GS::Array<GS::UniString> elementTypeNames; // ElementTypeNamesList, items 1 to 23
+    GS::Array<GS::UniString> progressTexts;    // ProgressTextsList, items 1 to 19
+    GS::Array<GS::UniString> updateTexts;      // UpdateTextsList, items 1 to 2
 
 private:
     // Appends the item to the table; an item that the resources lack becomes an empty text.

@@ -2,6 +2,7 @@
 
 #include "RS/RS.h"
 #include "host/Generation.h"
+#include "resources/ResourceIds.h"
 
 namespace Resources {
 
@@ -13,13 +14,13 @@ public:
 
     std::optional<RS::DialogDefinition> Dialog(Int32 number) const override {
         switch (number) {
-        case 32505:
+        case SettingsDialogId:
             return SettingsDialog();
-        case 32550:
+        case UpdateDialogId:
             return UpdateDialog();
-        case 32560:
+        case FinishNoticeId:
             return FinishNotice();
-        case 32570:
+        case DirectNoticeId:
             return DirectNotice();
         default:
             return std::nullopt;

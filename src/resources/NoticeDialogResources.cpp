@@ -1,5 +1,6 @@
 // Dialogs 32560 and 32570: the notices after a send to Cinema 4D.
 #include "resources/AddOnResources.h"
+#include "resources/ResourceIds.h"
 
 namespace Resources {
 
@@ -29,11 +30,12 @@ RS::DialogDefinition Notice(Int32 number, std::string helpName, Int16 height, In
 } // namespace
 
 RS::DialogDefinition FinishNotice() {
-    return Notice(32560, "DLG_DIALOG_FINISH", 100, 1, "Export completed. 3D model send to Cinema 4D", 35);
+    return Notice(FinishNoticeId, "DLG_DIALOG_FINISH", 100, 1, "Export completed. 3D model send to Cinema 4D",
+                  35);
 }
 
 RS::DialogDefinition DirectNotice() {
-    return Notice(32570, "DLG_DIALOG_DIRECT", 115, 2,
+    return Notice(DirectNoticeId, "DLG_DIALOG_DIRECT", 115, 2,
                   "Not found importer plugin. Please download Kubro importer for Cinema 4D, and install it.",
                   50);
 }

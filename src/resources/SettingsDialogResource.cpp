@@ -2,6 +2,7 @@
 #include "host/Generation.h"
 #include "resources/AddOnResources.h"
 #include "resources/MakerContact.h"
+#include "resources/ResourceIds.h"
 
 namespace Resources {
 
@@ -24,7 +25,7 @@ RS::DialogDefinition SettingsDialog() {
     const bool older = Generation::OlderDialogLayout();
     const std::string site = MakerWebSite;
     return {
-        32505,
+        SettingsDialogId,
         "DLG_DIALOG_ID",
         "Save Kubro Document: ",
         {40, 40, 330, 502},

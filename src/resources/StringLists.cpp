@@ -4,6 +4,7 @@
 #include "host/Generation.h"
 #include "resources/AddOnResources.h"
 #include "resources/MakerContact.h"
+#include "resources/ResourceIds.h"
 
 namespace Resources {
 
@@ -25,9 +26,9 @@ std::vector<std::string> AddOnNames() {
 
 std::vector<std::string> StringList(Int32 number) {
     switch (number) {
-    case 32000:
+    case AddOnNamesList:
         return AddOnNames();
-    case 32500:
+    case MiscTextsList:
         return {
             "texture_",
             "Application",
@@ -40,9 +41,9 @@ std::vector<std::string> StringList(Int32 number) {
             "This unit is not recommended. Use a smaller unit such as cm, mm",
             "Not found importer plugin. Please download Kubro importer for Cinema 4D, and install it.",
         };
-    case 32501:
+    case ErrorTextsList:
         return {"Error: Cinema 4D not executable", "Error: Kubro Import plugin not found"};
-    case 32502:
+    case ElementTypeNamesList:
         return {
             "Zombie",
             "Wall",
@@ -68,7 +69,7 @@ std::vector<std::string> StringList(Int32 number) {
             "Camera",
             "ACCamera",
         };
-    case 32503:
+    case ProgressTextsList:
         return {
             "Saving Kubro File",
             "Writing Textures Internal Engine",
@@ -90,9 +91,9 @@ std::vector<std::string> StringList(Int32 number) {
             "Writing Camera Sets",
             "Writing IES Files",
         };
-    case 32504:
+    case UpdateTextsList:
         return {"No update available", "The connection is not available"};
-    case 32510:
+    case MenuTextsList:
         return {
             "Kubro Exporter",
             "Send 3D to CINEMA 4D^E3^32601",
@@ -102,7 +103,7 @@ std::vector<std::string> StringList(Int32 number) {
             "-",
             "Check Kubro addon updates...^E3^32604",
         };
-    case 32520:
+    case MenuPromptsList:
         return {
             "Kubro File Exporter",
             "Send 3D scene to CINEMA 4D for rendering",

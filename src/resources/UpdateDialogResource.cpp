@@ -1,6 +1,7 @@
 // Dialog 32550: a newer version is available.
 #include "resources/AddOnResources.h"
 #include "resources/MakerContact.h"
+#include "resources/ResourceIds.h"
 
 namespace Resources {
 
@@ -10,7 +11,7 @@ RS::DialogDefinition UpdateDialog() {
         return RS::DialogItem{.kind = ItemKind::StaticText, .rect = rect, .text = std::move(value)};
     };
     return {
-        32550,
+        UpdateDialogId,
         "DLG_DIALOG_UPDATE",
         "Kubro Exporter",
         {0, 0, 350, 160},

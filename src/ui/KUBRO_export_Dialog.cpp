@@ -6,6 +6,7 @@
 #include "host/AddOnVersion.h"
 #include "host/ExportSettings.h"
 #include "host/HostAdapter.h"
+#include "host/MaterialsType.h"
 #include "resources/MakerContact.h"
 #include "resources/ResourceIds.h"
 #include "ui/ExportSettingsDialog.h"
@@ -22,7 +23,7 @@ bool IsPerspectiveView() {
 }
 
 bool MaterialsWithTextures(short dialog) {
-    return DGGetItemValLong(dialog, MaterialsType) > 1;
+    return DGGetItemValLong(dialog, MaterialsTypePopUp) > OnlyColorMaterials;
 }
 
 bool TexturesChosen(short dialog) {
@@ -70,7 +71,7 @@ void Open(short dialog, const ExportSettings& settings, bool perspective) {
     char versionLine[64];
     std::snprintf(versionLine, sizeof versionLine, "'Kubro Export Add-on v.%s'", AddOnVersionText);
     DGSetItemText(dialog, VersionLine, GS::UniString(versionLine));
-    DGSetItemValLong(dialog, MaterialsType, settings.materialsType);
+    DGSetItemValLong(dialog, MaterialsTypePopUp, settings.materialsType);
     SetFlag(dialog, ExportTextures, settings.exportTextures);
     SetFlag(dialog, OriginalTextures, settings.originalTextures);
     SetFlag(dialog, CompressTextures, !settings.originalTextures);
@@ -102,7 +103,7 @@ void ChooseUnit(short dialog) {
 
 void Change(short dialog, short item) {
     switch (item) {
-    case MaterialsType:
+    case MaterialsTypePopUp:
         ApplyRules(dialog, AfterMaterialsType);
         break;
     case ExportTextures:
@@ -131,7 +132,7 @@ void Change(short dialog, short item) {
 }
 
 void ResetToDefaults(short dialog, bool perspective) {
-    DGSetItemValLong(dialog, MaterialsType, 2);
+    DGSetItemValLong(dialog, MaterialsTypePopUp, InternalEngineMaterials);
     DGSetItemValLong(dialog, ExportTextures, 1);
     DGSetItemValLong(dialog, OriginalTextures, 1);
     DGSetItemValLong(dialog, CompressTextures, 0);
@@ -170,8 +171,8 @@ bool Flag(short dialog, short item) {
 
 // Only what the host reports as modified is taken back.
 void TakeBack(short dialog, ExportSettings& settings) {
-    if (Modified(dialog, MaterialsType))
-        settings.materialsType = DGGetItemValLong(dialog, MaterialsType);
+    if (Modified(dialog, MaterialsTypePopUp))
+        settings.materialsType = DGGetItemValLong(dialog, MaterialsTypePopUp);
     if (Modified(dialog, ExportTextures))
         settings.exportTextures = Flag(dialog, ExportTextures);
     if (Modified(dialog, OriginalTextures) || Modified(dialog, CompressTextures))

@@ -11,9 +11,6 @@
 namespace {
 
 constexpr USize AlertTextSize = 1024;
-constexpr Int16 UpdateTextsList = 32504;
-constexpr Int32 NoUpdateItem = 1;     // "No update available"
-constexpr Int32 NoConnectionItem = 2; // "The connection is not available"
 
 void CopyText(const char* source, char* destination) {
     CHTruncate(source, destination, UpdateDialogData::TextSize);
@@ -29,8 +26,9 @@ bool CheckForUpdates(VersionInfo& info) {
     char noUpdate[AlertTextSize];
     char noConnection[AlertTextSize];
     RSGetIndString_ParamAdapter(title, AlertTextSize, Resources::MiscTextsList, Resources::AlertTitleItem);
-    RSGetIndString_ParamAdapter(noUpdate, AlertTextSize, UpdateTextsList, NoUpdateItem);
-    RSGetIndString_ParamAdapter(noConnection, AlertTextSize, UpdateTextsList, NoConnectionItem);
+    RSGetIndString_ParamAdapter(noUpdate, AlertTextSize, Resources::UpdateTextsList, Resources::NoUpdateItem);
+    RSGetIndString_ParamAdapter(noConnection, AlertTextSize, Resources::UpdateTextsList,
+                                Resources::NoConnectionItem);
 
     switch (result) {
     case UpdateCheckNoConnection:
@@ -47,7 +45,7 @@ bool CheckForUpdates(VersionInfo& info) {
         CopyText(info.date, data.date);
         CopyText(info.downloadWin, data.downloadLink);
         DGResetDialogRectangles();
-        DGModalDialog(RS::OwnModule(), UpdateDialogId, RS::OwnModule(), UpdateDialogCallback,
+        DGModalDialog(RS::OwnModule(), Resources::UpdateDialogId, RS::OwnModule(), UpdateDialogCallback,
                       reinterpret_cast<DGUserData>(&data));
         break;
     }

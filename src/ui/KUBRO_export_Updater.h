@@ -25,8 +25,6 @@ struct UpdateDialogData {
     char downloadLink[TextSize];
 };
 
-constexpr short UpdateDialogId = 32550;
-
 // Shows the wait cursor, runs DownloadVersionInfo and shows its outcome: an alert, or the update
 // dialog for a newer version. Always true.
 bool CheckForUpdates(VersionInfo& info);

@@ -6,7 +6,7 @@ namespace SettingsItem {
 constexpr short Ok = 1;
 constexpr short Cancel = 2;
 constexpr short Defaults = 3;
-constexpr short MaterialsType = 6;
+constexpr short MaterialsTypePopUp = 6;
 constexpr short ExportTextures = 7;
 constexpr short OriginalTextures = 8;
 constexpr short CompressTextures = 9;

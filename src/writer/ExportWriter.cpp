@@ -8,6 +8,7 @@
 #include "DB/DB.h"
 #include "GS/Exceptions.h"
 #include "GS/MemoryManager.h"
+#include "host/ErrorCodes.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ ExportWriter::ExportWriter(const HostSaveParams& saveParams, ExportSettings* set
                            ModelerAPI::Model* model)
     : saveParams(saveParams), settings(settings), model(model), uncaughtAtStart(std::uncaught_exceptions()) {
     if (model == nullptr)
-        throw GS::NullPointerException(nullptr, nullptr, 0, -50);
+        throw GS::NullPointerException(nullptr, nullptr, 0, ErrorCodes::NullPointer);
     try {
         if (saveParams.fileLoc == nullptr)
-            throw GS::NullPointerException(nullptr, nullptr, 0, -50);
+            throw GS::NullPointerException(nullptr, nullptr, 0, ErrorCodes::NullPointer);
         file = GS::NewObject<IO::File>(*saveParams.fileLoc, IO::File::Create);
         if (file->GetStatus() == NoError)
             file->Open(IO::File::WriteEmptyMode, IO::File::Retry);
@@ -36,7 +37,7 @@ ExportWriter::ExportWriter(const HostSaveParams& saveParams, ExportSettings* set
     } catch (...) {
         GS::DeleteObject(file);
         file = nullptr;
-        throw GS::OutOfMemoryException(nullptr, nullptr, 0, -108);
+        throw GS::OutOfMemoryException(nullptr, nullptr, 0, ErrorCodes::OutOfMemory);
     }
 }
 
@@ -78,6 +79,6 @@ void ExportWriter::Finish() {
     finished = true;
     if (file->Commit() != NoError) {
         ReportFileFailure(*file);
-        throw GS::GeneralException(nullptr, nullptr, 0, -7003);
+        throw GS::GeneralException(file->GetFailure().c_str(), nullptr, 0, ErrorCodes::GeneralFailure);
     }
 }

@@ -40,8 +40,8 @@ class ExportWriter {
 public:
     // Opens a new temporary file beside the target of the save parameters; the target stays as it was
     // until the stream is complete. A null model throws GS::NullPointerException; a file that cannot
-    // be made, or a target that is not a regular file, GS::OutOfMemoryException (-108), with the
-    // reason in the host's debug output.
+    // be made, or a target that is not a regular file, GS::OutOfMemoryException (ErrorCodes::OutOfMemory),
+    // with the reason in the host's debug output.
     ExportWriter(const HostSaveParams& saveParams, ExportSettings* settings, ModelerAPI::Model* model);
     ExportWriter(const ExportWriter&) = delete;
     ExportWriter& operator=(const ExportWriter&) = delete;
@@ -145,8 +145,9 @@ public:
     const RecordTable<MatData, Int32>& Materials() const { return materials; }
 
     // Writes every byte out and puts the file in place of the target; later writes go on into it.
-    // Throws GS::GeneralException when any write or the replacement failed, and the target then keeps
-    // what it had: a truncated stream never passes for a complete one.
+    // Throws GS::GeneralException, with the file's failure as its message, when any write or the
+    // replacement failed, and the target then keeps what it had: a truncated stream never passes for
+    // a complete one.
     void Finish();
 
 private:

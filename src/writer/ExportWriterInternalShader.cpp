@@ -3,13 +3,8 @@
 
 #include "ModelerAPI/Model.h"
 #include "host/ExportSettings.h"
+#include "writer/AngleUnits.h"
 #include "writer/ExportWriter.h"
-
-namespace {
-
-constexpr double DegreesPerRadian = 57.29577951308232;
-
-} // namespace
 
 void ExportWriter::WriteInternalShader(Int32 materialNumber, const char* textureFileName) {
     ModelerAPI::Material material;

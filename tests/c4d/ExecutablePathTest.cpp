@@ -26,7 +26,7 @@ protected:
 
     // The file dialogs are answered with `answers` (a path, or null to cancel), in order.
     void Answer(const std::string& answers) {
-        script = std::make_unique<kubrohost::ScriptAnswers>(
+        script = std::make_unique<simhost::ScriptAnswers>(
             nlohmann::json::parse(R"({"answers": )" + answers + "}"), "test");
         Host().Dialogs().SetAnswerer(script.get());
     }
@@ -38,7 +38,7 @@ protected:
 
     std::filesystem::path executable = Folder() / "Cinema 4D R26" / "Cinema 4D";
     std::filesystem::path chosen = Folder() / "chosen" / "Cinema 4D";
-    std::unique_ptr<kubrohost::ScriptAnswers> script;
+    std::unique_ptr<simhost::ScriptAnswers> script;
 };
 
 TEST_F(ExecutablePathTest, ARememberedExistingFileIsTakenWithoutADialogOrAWrite) {

@@ -16,13 +16,13 @@ TEST_F(BoundingBoxTest, AModelWithoutElementsKeepsTheStartCornersShiftedAndScale
 }
 
 TEST_F(BoundingBoxTest, EveryVertexOfEveryConvexPolygonCountsEvenOfLinesAndPoints) {
-    kubrohost::SceneBody body;
+    simhost::SceneBody body;
     const int32_t a = body.AddVertex(-2.0, 0.0, 0.0);
     const int32_t b = body.AddVertex(0.0, 3.0, 0.0);
     const int32_t c = body.AddVertex(0.0, 0.0, 7.0);
     body.AddPolygon(0, {{a}, {b, c}}); // one point and one line: no surface, yet inside the box
     body.AddVertex(50.0, 50.0, 50.0);  // no polygon uses it: not in the box
-    AddElement(kubrohost::kWallType, 1).bodies = {body};
+    AddElement(simhost::kWallType, 1).bodies = {body};
     const auto stream = ExportStream();
     EXPECT_EQ(stream["box"]["min"], nlohmann::json({-200.0, 0.0, 0.0}));
     EXPECT_EQ(stream["box"]["max"], nlohmann::json({0.0, 300.0, 700.0}));
@@ -30,14 +30,14 @@ TEST_F(BoundingBoxTest, EveryVertexOfEveryConvexPolygonCountsEvenOfLinesAndPoint
 }
 
 TEST_F(BoundingBoxTest, ALineThatNamesNoVertexCostsTheBoxTheRestOfItsPolygonButNoRecord) {
-    kubrohost::SceneBody body;
+    simhost::SceneBody body;
     const int32_t a = body.AddVertex(-1.0, 0.0, 0.0);
     const int32_t b = body.AddVertex(0.0, 2.0, 0.0);
     const int32_t c = body.AddVertex(0.0, 0.0, 3.0);
     const int32_t far = body.AddVertex(40.0, 40.0, 40.0);
     body.AddPolygon(0, {{a, 99}, {b, c, far}}); // the line's second corner is no vertex
     body.AddPolygon(0, {{b, c, a}});
-    AddElement(kubrohost::kWallType, 1).bodies = {body};
+    AddElement(simhost::kWallType, 1).bodies = {body};
     const auto stream = ExportStream();
     EXPECT_EQ(stream["box"]["min"], nlohmann::json({-100.0, 0.0, 0.0}));
     EXPECT_EQ(stream["box"]["max"], nlohmann::json({0.0, 200.0, 300.0}));
@@ -47,7 +47,7 @@ TEST_F(BoundingBoxTest, ALineThatNamesNoVertexCostsTheBoxTheRestOfItsPolygonButN
 }
 
 TEST_F(BoundingBoxTest, APolygonThatTheHostCannotReadLosesOnlyItsRemainingVertices) {
-    kubrohost::SceneBody body;
+    simhost::SceneBody body;
     const int32_t near = body.AddVertex(1.0, 1.0, 1.0);
     const int32_t low = body.AddVertex(-4.0, 0.0, 0.0);
     const int32_t high = body.AddVertex(0.0, 9.0, 0.0);
@@ -55,7 +55,7 @@ TEST_F(BoundingBoxTest, APolygonThatTheHostCannotReadLosesOnlyItsRemainingVertic
     body.AddPolygon(0, {{near, near, near}, {far, far, far}}); // its second convex part fails
     body.AddPolygon(0, {{low, low, low}});
     body.AddPolygon(0, {{high, high, high}}); // fails as a whole
-    AddElement(kubrohost::kWallType, 1).bodies = {body};
+    AddElement(simhost::kWallType, 1).bodies = {body};
     Host().Faults().Fail("model.convexPolygon", KH_ERR_GENERAL, "1/1/1/2");
     Host().Faults().Fail("model.polygon", KH_ERR_GENERAL, "1/1/3");
     ModelerAPI::Vertex minimum, maximum;

@@ -7,9 +7,9 @@
 
 namespace {
 
-using kubrohost::ProgressEvent;
-using kubrohost::SceneGuid;
 using nlohmann::json;
+using simhost::ProgressEvent;
+using simhost::SceneGuid;
 using testsupport::Column;
 
 SceneGuid Guid(uint8_t family, uint8_t serial) {
@@ -21,12 +21,12 @@ SceneGuid Guid(uint8_t family, uint8_t serial) {
 
 class CameraSectionsTest : public testsupport::ExportFixture {
 protected:
-    kubrohost::SceneCameras& Cameras() { return Host().GetScene().cameras; }
+    simhost::SceneCameras& Cameras() { return Host().GetScene().cameras; }
 
     void AddSet(uint8_t serial, const char* name) { Cameras().sets.push_back({Guid(0xC5, serial), name}); }
 
-    kubrohost::SceneCamera& AddCamera(uint8_t serial, SceneGuid set = {}) {
-        kubrohost::SceneCamera camera;
+    simhost::SceneCamera& AddCamera(uint8_t serial, SceneGuid set = {}) {
+        simhost::SceneCamera camera;
         camera.guid = Guid(0xCA, serial);
         camera.cameraSet = set;
         Cameras().cameras.push_back(camera);

@@ -6,7 +6,7 @@
 
 namespace {
 
-using kubrohost::SceneParameter;
+using simhost::SceneParameter;
 
 class ElementsTest : public testsupport::ExportFixture {
 protected:
@@ -18,7 +18,7 @@ protected:
     void FillScene() {
         SceneModel().stories = {{0, "Ground", 0.0, 3.0}, {1, "First", 3.0, 3.0}};
         SceneAttributes().layers = {{1, "Layer"}, {4, "Furniture"}};
-        kubrohost::SceneLibraryPart chair;
+        simhost::SceneLibraryPart chair;
         chair.documentName = "Chair 01";
         chair.a = 0.5;
         chair.b = 0.0;
@@ -41,8 +41,8 @@ protected:
         return parameter;
     }
 
-    kubrohost::SceneElement& AddChair(int32_t typeId, int serial) {
-        kubrohost::SceneElement& chair = AddElement(typeId, serial);
+    simhost::SceneElement& AddChair(int32_t typeId, int serial) {
+        simhost::SceneElement& chair = AddElement(typeId, serial);
         chair.layer = 4;
         chair.story = 1;
         chair.object = {1.0, 2.0, 0.5, std::numbers::pi / 2, 0.0, 0.000009, 1, true};
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(ElementsTest, AWallIsAPlainRecord) {
-    AddElement(kubrohost::kWallType, 1).layer = 4;
+    AddElement(simhost::kWallType, 1).layer = 4;
     const auto stream = ExportStream();
     EXPECT_EQ(stream["elements"][0], nlohmann::json({{"layer", 1},
                                                      {"class", 1},
@@ -61,7 +61,7 @@ TEST_F(ElementsTest, AWallIsAPlainRecord) {
 }
 
 TEST_F(ElementsTest, AnObjectCarriesItsPlacementSizesAndHeights) {
-    AddChair(kubrohost::kObjectType, 1).parameters = {Number("A", 3.0)}; // no "ZZYZX" of its own
+    AddChair(simhost::kObjectType, 1).parameters = {Number("A", 3.0)}; // no "ZZYZX" of its own
     SceneModel().locationOffset = {10.0, -5.0};
     const auto stream = ExportStream([](ExportSettings& settings) { settings.useOffsetCoords = true; });
     const auto& element = stream["elements"][0];
@@ -84,15 +84,15 @@ TEST_F(ElementsTest, AnObjectCarriesItsPlacementSizesAndHeights) {
 }
 
 TEST_F(ElementsTest, TheSmallestSizeIsASize) {
-    AddChair(kubrohost::kObjectType, 1).object.a = 0.00001;
+    AddChair(simhost::kObjectType, 1).object.a = 0.00001;
     const auto stream = ExportStream();
     EXPECT_EQ(stream["elements"][0]["placement"]["a"], 0.00001 * 100.0);
     EXPECT_EQ(stream["elements"][0]["placement"]["b"], 100.0);
 }
 
 TEST_F(ElementsTest, AFailedLibraryPartParameterListLeavesSizesAndHeightsAtOneAndTheLampItsName) {
-    AddChair(kubrohost::kObjectType, 1).parameters = {Number("ZZYZX", 2.0)};
-    AddChair(kubrohost::kLampType, 2).parameters = {Text("TAVO_item_no", "L-12")};
+    AddChair(simhost::kObjectType, 1).parameters = {Number("ZZYZX", 2.0)};
+    AddChair(simhost::kLampType, 2).parameters = {Text("TAVO_item_no", "L-12")};
     Host().Faults().Fail("library.getLibPartParams", KH_ERR_GENERAL);
     const auto stream = ExportStream();
     for (const char* size : {"libraryA", "libraryB", "height", "libraryHeight"})
@@ -105,7 +105,7 @@ TEST_F(ElementsTest, EachGenerationReadsTheExtraDataWithItsOwnMask) {
         const testsupport::GenerationScope scope(generation);
         StartHost({.generation = generation, .preferenceFile = {}, .warn = {}});
         FillScene();
-        AddChair(kubrohost::kObjectType, 1).parameters = {Number("ZZYZX", 2.0)};
+        AddChair(simhost::kObjectType, 1).parameters = {Number("ZZYZX", 2.0)};
         const auto stream = ExportStream();
         EXPECT_EQ(stream["elements"][0]["placement"]["height"], 200.0) << generation;
     }
@@ -119,7 +119,7 @@ TEST_F(ElementsTest, TheSendRunSelectsThe3DSightAndGoesOnWhenItCannot) {
     };
     for (const Case c : {Case{1, true, true}, Case{1, false, false}, Case{0, true, false}}) {
         SetUp();
-        AddElement(kubrohost::kWallType, 1);
+        AddElement(simhost::kWallType, 1);
         {
             auto context = OpenContext(c.directMode);
             if (c.hostFails)
@@ -135,11 +135,11 @@ TEST_F(ElementsTest, TheSendRunSelectsThe3DSightAndGoesOnWhenItCannot) {
 }
 
 TEST_F(ElementsTest, ALampIsNamedByItsItemNumberAndHasGeometryOnlyWithPolygons) {
-    AddChair(kubrohost::kLampType, 1).parameters = {Text("tavo_ITEM_no", "L-12")};
-    kubrohost::SceneBody pointsOnly;
+    AddChair(simhost::kLampType, 1).parameters = {Text("tavo_ITEM_no", "L-12")};
+    simhost::SceneBody pointsOnly;
     pointsOnly.AddVertex(0.0, 0.0, 0.0);
     SceneModel().elements.back().bodies = {pointsOnly};
-    AddChair(kubrohost::kLampType, 2).bodies = {Triangles({0})};
+    AddChair(simhost::kLampType, 2).bodies = {Triangles({0})};
     const auto stream = ExportStream();
     EXPECT_EQ(stream["elements"][0]["placement"]["name"], "L-12");
     EXPECT_EQ(stream["elements"][0]["placement"]["hasGeometry"], false);
@@ -148,8 +148,8 @@ TEST_F(ElementsTest, ALampIsNamedByItsItemNumberAndHasGeometryOnlyWithPolygons) 
 }
 
 TEST_F(ElementsTest, AnObjectWhoseLibraryPartOrExtraDataCannotBeReadIsPlain) {
-    AddChair(kubrohost::kObjectType, 1).object.libraryPart = 7;
-    AddChair(kubrohost::kObjectType, 2);
+    AddChair(simhost::kObjectType, 1).object.libraryPart = 7;
+    AddChair(simhost::kObjectType, 2);
     Host().Faults().Fail("database.getElementParameters", KH_ERR_GENERAL,
                          "E1000000-0000-0000-0000-000000000002");
     const auto stream = ExportStream();
@@ -161,8 +161,8 @@ TEST_F(ElementsTest, AnObjectWhoseLibraryPartOrExtraDataCannotBeReadIsPlain) {
 
 TEST_F(ElementsTest, AnElementLostAfterTheSkipTestIsAZombieThatKeepsThePositions) {
     SceneModel().stories = {{-1, "Basement", -3.0, 3.0}, {0, "Ground", 0.0, 3.0}};
-    AddElement(kubrohost::kWallType, 1).bodies = {Triangles({0})};
-    AddElement(kubrohost::kSlabType, 2).bodies = {Triangles({0})};
+    AddElement(simhost::kWallType, 1).bodies = {Triangles({0})};
+    AddElement(simhost::kSlabType, 2).bodies = {Triangles({0})};
     // The skip test of ELEMENTS finds element 1; the record lookup after it does not.
     Host().Faults().Fail("database.getElementRecord", KH_ERR_BADPARS, "E1000000-0000-0000-0000-000000000001",
                          2, 1);
@@ -179,7 +179,7 @@ TEST_F(ElementsTest, AnElementLostAfterTheSkipTestIsAZombieThatKeepsThePositions
 }
 
 TEST_F(ElementsTest, WithoutStoryRecordsAnObjectStandsOnItsOwnElevation) {
-    AddChair(kubrohost::kObjectType, 1);
+    AddChair(simhost::kObjectType, 1);
     Host().Faults().Fail("database.getStories", KH_ERR_GENERAL);
     const auto stream = ExportStream();
     EXPECT_EQ(stream["elements"][0]["story"], 0);
@@ -188,7 +188,7 @@ TEST_F(ElementsTest, WithoutStoryRecordsAnObjectStandsOnItsOwnElevation) {
 
 TEST_F(ElementsTest, AStoryWithoutRecordTakesTheFirstStoryRecord) {
     SceneModel().stories = {{-1, "Basement", -3.0, 3.0}, {0, "Ground", 0.0, 3.0}};
-    AddChair(kubrohost::kObjectType, 1).story = 5;
+    AddChair(simhost::kObjectType, 1).story = 5;
     const auto stream = ExportStream();
     EXPECT_EQ(stream["elements"][0]["story"], 0);
     EXPECT_EQ(stream["elements"][0]["placement"]["z"], -300.0 + 50.0);

@@ -9,7 +9,7 @@ namespace {
 class EndToEndTest : public testsupport::ExportFixture {
 protected:
     // The stream of the host's scene, read and cross-checked by the stream reader.
-    nlohmann::json ExportScene(kubrohost::Scene scene) {
+    nlohmann::json ExportScene(simhost::Scene scene) {
         Host().GetScene() = std::move(scene);
         return ExportStream([](ExportSettings& settings) { settings.materialsType = 1; });
     }
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(EndToEndTest, TheSampleBuilding) {
-    const auto stream = ExportScene(kubrohost::SampleBuilding());
+    const auto stream = ExportScene(simhost::SampleBuilding());
     ExpectCountsOf(stream);
     EXPECT_EQ(stream["classes"].size(), 46u);
     EXPECT_EQ(stream["stories"].size(), 2u);
@@ -41,7 +41,7 @@ TEST_F(EndToEndTest, TheSampleBuilding) {
 }
 
 TEST_F(EndToEndTest, AModelFileThatAssimpReads) {
-    const auto stream = ExportScene(kubrohost::LoadSceneFile("/usr/share/assimp/models/OBJ/spider.obj"));
+    const auto stream = ExportScene(simhost::LoadSceneFile("/usr/share/assimp/models/OBJ/spider.obj"));
     ExpectCountsOf(stream);
     EXPECT_EQ(stream["elements"].size(), 19u);
 }

@@ -11,15 +11,15 @@
 
 namespace {
 
-using kubrohost::ProgressEvent;
+using simhost::ProgressEvent;
 
 class ExportRunTest : public testsupport::TextureFixture {
 protected:
     // Elements enough for every walk to reach a cancel point, with a material, stories and layers.
     void FillModel(int elements = 1000) {
         for (int serial = 1; serial <= elements; ++serial)
-            AddElement(kubrohost::kWallType, serial).bodies = {Triangles({1})};
-        kubrohost::SceneMaterial stone;
+            AddElement(simhost::kWallType, serial).bodies = {Triangles({1})};
+        simhost::SceneMaterial stone;
         stone.name = "Stone";
         SceneModel().materials = {stone};
         SceneModel().stories = {{0, "Ground", 0.0, 3.0}};
@@ -174,11 +174,15 @@ TEST_F(ExportRunTest, AHostFailureInASectionEndsTheRunAsAGeneralFailure) {
     }
 }
 
-TEST_F(ExportRunTest, AStreamThatCannotBeWrittenWholeIsAFailure) {
+TEST_F(ExportRunTest, AStreamThatCannotBeWrittenWholeIsAFailureWhoseCauseReachesTheDebugOutput) {
     FillModel();
     auto context = OpenContext();
     const testsupport::FileSizeLimit limit(0);
     EXPECT_THROW(ExportModel(*context), GS::GeneralException);
+    const std::string& output = Host().Environment().debugOutput;
+    const std::size_t line = output.find("Kubro_export:: The export failed: GeneralException: ");
+    ASSERT_NE(line, std::string::npos) << output;
+    EXPECT_NE(output.find("File too large (code -7003)\n", line), std::string::npos) << output;
 }
 
 TEST_F(ExportRunTest, TheOffsetShiftsXAndYOnlyWhenAskedForAndGiven) {
@@ -191,7 +195,7 @@ TEST_F(ExportRunTest, TheOffsetShiftsXAndYOnlyWhenAskedForAndGiven) {
                           Case{false, false, {100.0, 0.0, 0.0}}}) {
         SetUp();
         SceneModel().locationOffset = {10.0, -5.0};
-        AddElement(kubrohost::kWallType, 1).bodies = {Triangles({0})};
+        AddElement(simhost::kWallType, 1).bodies = {Triangles({0})};
         if (c.hostFails)
             Host().Faults().Fail("database.getLocationOffset", KH_ERR_GENERAL);
         const auto stream =

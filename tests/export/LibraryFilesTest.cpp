@@ -7,7 +7,7 @@
 
 namespace {
 
-using kubrohost::SceneExtraParameter;
+using simhost::SceneExtraParameter;
 using testsupport::PictureFormat;
 
 class LibraryFilesTest : public testsupport::TextureFixture {

@@ -12,7 +12,7 @@ using testsupport::Column;
 
 class LightsAndCamerasEndToEndTest : public testsupport::ExportFixture {
 protected:
-    json ExportEverything(kubrohost::Scene scene) {
+    json ExportEverything(simhost::Scene scene) {
         Host().GetScene() = std::move(scene);
         return ExportStream([](ExportSettings& settings) {
             settings.materialsType = 3;
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(LightsAndCamerasEndToEndTest, TheSampleBuilding) {
-    const json stream = ExportEverything(kubrohost::SampleBuilding());
+    const json stream = ExportEverything(simhost::SampleBuilding());
     EXPECT_EQ(Column(stream["lights"], "number"), (std::vector<json>{1, 3}));
     EXPECT_EQ(Column(stream["lights"], "kind"), (std::vector<json>{0, 1}));
     const json& lamp = stream["elements"][stream["lights"][0]["element"].get<std::size_t>()];
@@ -40,8 +40,7 @@ TEST_F(LightsAndCamerasEndToEndTest, TheSampleBuilding) {
 }
 
 TEST_F(LightsAndCamerasEndToEndTest, AModelFileWithALightAndACamera) {
-    const json stream =
-        ExportEverything(kubrohost::LoadSceneFile("/usr/share/assimp/models/Collada/duck.dae"));
+    const json stream = ExportEverything(simhost::LoadSceneFile("/usr/share/assimp/models/Collada/duck.dae"));
     ASSERT_EQ(stream["lights"].size(), 1u);
     EXPECT_EQ(stream["lights"][0]["kind"], 2);
     EXPECT_EQ(stream["lights"][0]["element"], stream["elements"].size() - 1);

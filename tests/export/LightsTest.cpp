@@ -4,9 +4,9 @@
 
 namespace {
 
-using kubrohost::ProgressEvent;
-using kubrohost::SceneLight;
 using nlohmann::json;
+using simhost::ProgressEvent;
+using simhost::SceneLight;
 
 SceneLight Light(int32_t type) {
     SceneLight light;
@@ -61,7 +61,7 @@ TEST_F(LightsTest, ValuesAreConvertedForTheImporter) {
     placed.angleFalloff = 0.3;
     placed.radius = 0.2;
     placed.castsShadow = true;
-    kubrohost::SceneElement& lamp = AddElement(kubrohost::kLampType, 1);
+    simhost::SceneElement& lamp = AddElement(simhost::kLampType, 1);
     lamp.lights = {placed};
     for (const Case& c : cases) {
         SceneLight light = Light(KH_LIGHT_SPOT);
@@ -90,10 +90,10 @@ TEST_F(LightsTest, ValuesAreConvertedForTheImporter) {
 }
 
 TEST_F(LightsTest, OnlyThreeTypesAreWrittenAndEachKeepsItsNumber) {
-    AddElement(kubrohost::kLampType, 1).lights = {Light(KH_LIGHT_POINT), Light(KH_LIGHT_SUN),
-                                                  Light(KH_LIGHT_DIRECTION)};
-    AddElement(kubrohost::kLampType, 2).lights = {Light(0), Light(KH_LIGHT_AMBIENT), Light(KH_LIGHT_AREA),
-                                                  Light(KH_LIGHT_SPOT)};
+    AddElement(simhost::kLampType, 1).lights = {Light(KH_LIGHT_POINT), Light(KH_LIGHT_SUN),
+                                                Light(KH_LIGHT_DIRECTION)};
+    AddElement(simhost::kLampType, 2).lights = {Light(0), Light(KH_LIGHT_AMBIENT), Light(KH_LIGHT_AREA),
+                                                Light(KH_LIGHT_SPOT)};
     const json lights = ExportLights();
     ASSERT_EQ(lights.size(), 3u);
     const std::pair<int, int> numberAndKind[] = {{1, 0}, {3, 2}, {4, 1}};
@@ -106,11 +106,11 @@ TEST_F(LightsTest, OnlyThreeTypesAreWrittenAndEachKeepsItsNumber) {
 }
 
 TEST_F(LightsTest, LightsNameTheElementsPositionsAmongSkippedAndZombieElements) {
-    AddElement(kubrohost::kWallType, 1);
-    AddElement(kubrohost::kWallType, 2).inDatabase = false; // skipped by every walk
-    AddElement(kubrohost::kWallType, 3);                    // written as a zombie by ELEMENTS
-    AddElement(kubrohost::kSlabType, 4).invalid = true;     // skipped by every walk
-    AddElement(kubrohost::kLampType, 5).lights = {Light(KH_LIGHT_POINT)};
+    AddElement(simhost::kWallType, 1);
+    AddElement(simhost::kWallType, 2).inDatabase = false; // skipped by every walk
+    AddElement(simhost::kWallType, 3);                    // written as a zombie by ELEMENTS
+    AddElement(simhost::kSlabType, 4).invalid = true;     // skipped by every walk
+    AddElement(simhost::kLampType, 5).lights = {Light(KH_LIGHT_POINT)};
     // The bounding box, the photometric files and ELEMENTS find element 3; ELEMENTS' record
     // lookup after its skip test does not.
     Host().Faults().Fail("database.getElementRecord", KH_ERR_BADPARS, "E1000000-0000-0000-0000-000000000003",
@@ -133,7 +133,7 @@ TEST_F(LightsTest, LightsNameTheElementsPositionsAmongSkippedAndZombieElements) 
 }
 
 TEST_F(LightsTest, WithTheSettingOffNothingIsWrittenOrShown) {
-    AddElement(kubrohost::kLampType, 1).lights = {Light(KH_LIGHT_POINT)};
+    AddElement(simhost::kLampType, 1).lights = {Light(KH_LIGHT_POINT)};
     const json stream = ExportStream([](ExportSettings& settings) { settings.exportLights = false; });
     EXPECT_TRUE(stream["lights"].empty());
     EXPECT_EQ(stream["trailer"]["Lights"], 0);

@@ -8,23 +8,23 @@ protected:
 };
 
 TEST_F(MeshesTest, TheVertexBaseRunsAcrossBodiesAndElements) {
-    kubrohost::SceneBody four, six;
+    simhost::SceneBody four, six;
     for (int v = 0; v < 4; ++v)
         four.AddVertex(v, 0.0, 0.0);
     four.AddPolygon(0, {{4, 3, 2}});
     for (int v = 0; v < 6; ++v)
         six.AddVertex(0.0, v, 0.0); // vertices 4 to 6 are used by no polygon, yet written
     six.AddPolygon(0, {{1, 2, 3}});
-    kubrohost::SceneBody linesOnly = four;
+    simhost::SceneBody linesOnly = four;
     linesOnly.polygons.clear();
     linesOnly.convexPolygons.clear();
     linesOnly.vertexIndices.clear();
     linesOnly.AddPolygon(0, {{1, 2}, {3}});
-    kubrohost::SceneBody withoutPolygons;
+    simhost::SceneBody withoutPolygons;
     withoutPolygons.AddVertex(9.0, 9.0, 9.0);
 
-    AddElement(kubrohost::kWallType, 1).bodies = {four, withoutPolygons, six};
-    AddElement(kubrohost::kWallType, 2).bodies = {linesOnly, four};
+    AddElement(simhost::kWallType, 1).bodies = {four, withoutPolygons, six};
+    AddElement(simhost::kWallType, 2).bodies = {linesOnly, four};
 
     const auto stream = ExportStream();
     EXPECT_EQ(stream["points"].size(), 4u + 6u + 4u + 4u);
@@ -40,17 +40,17 @@ TEST_F(MeshesTest, TheVertexBaseRunsAcrossBodiesAndElements) {
 
 TEST_F(MeshesTest, EveryConvexPartIsARecordWithItsPolygonsMaterialAndItsCoordinates) {
     for (const char* name : {"Stone", "Brick", "Oak"}) {
-        kubrohost::SceneMaterial material;
+        simhost::SceneMaterial material;
         material.name = name;
         SceneModel().materials.push_back(material);
     }
-    kubrohost::SceneBody body;
+    simhost::SceneBody body;
     for (int v = 0; v < 5; ++v)
         body.AddVertex(v, v * v, 0.0);
     body.textureCoordinates = {{0.0, 0.0}, {0.25, 5e-11}, {0.5, 0.5}, {0.75, 0.0}, {1.0, 1.0}};
     body.AddPolygon(3, {{1, 2, 3}, {1, 3, 4}, {1, 4, 5}});
     body.AddPolygon(0, {{5, 4, 3}});
-    AddElement(kubrohost::kWallType, 1).bodies = {body};
+    AddElement(simhost::kWallType, 1).bodies = {body};
     Host().Faults().Fail("model.textureCoordinate", KH_ERR_GENERAL, "1/1/4");
 
     const auto stream = ExportStream([](ExportSettings& settings) { settings.materialsType = 1; });

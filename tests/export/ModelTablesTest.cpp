@@ -8,7 +8,7 @@
 
 namespace {
 
-using kubrohost::ProgressEvent;
+using simhost::ProgressEvent;
 
 class ModelTablesTest : public testsupport::ExportFixture {};
 

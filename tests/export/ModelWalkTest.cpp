@@ -6,7 +6,7 @@
 
 namespace {
 
-using kubrohost::ProgressEvent;
+using simhost::ProgressEvent;
 
 class ModelWalkTest : public testsupport::ExportFixture {
 protected:
@@ -25,11 +25,11 @@ protected:
 };
 
 TEST_F(ModelWalkTest, SkippedElementsAreInNoSectionAndThePositionsCloseUp) {
-    AddElement(kubrohost::kWallType, 1).bodies = {Triangles({0})};
-    AddElement(kubrohost::kWallType, 2).inDatabase = false;
+    AddElement(simhost::kWallType, 1).bodies = {Triangles({0})};
+    AddElement(simhost::kWallType, 2).inDatabase = false;
     AddElement(0, 3);
-    AddElement(kubrohost::kWallType, 4).invalid = true;
-    AddElement(kubrohost::kSlabType, 5).bodies = {Triangles({0}), Triangles({0})};
+    AddElement(simhost::kWallType, 4).invalid = true;
+    AddElement(simhost::kSlabType, 5).bodies = {Triangles({0}), Triangles({0})};
     for (std::size_t k = 1; k <= 3; ++k)
         SceneModel().elements[k].bodies = {Triangles({0}, 100.0)};
 
@@ -46,7 +46,7 @@ TEST_F(ModelWalkTest, SkippedElementsAreInNoSectionAndThePositionsCloseUp) {
 
 TEST_F(ModelWalkTest, CancelIsAskedAtEveryThousandthKeptElementOnly) {
     for (int serial = 1; serial <= 2500; ++serial)
-        AddElement(kubrohost::kWallType, serial);
+        AddElement(simhost::kWallType, serial);
     SceneModel().elements[999].inDatabase = false; // element 1000
     {
         auto context = OpenContext();
@@ -58,7 +58,7 @@ TEST_F(ModelWalkTest, CancelIsAskedAtEveryThousandthKeptElementOnly) {
 
 TEST_F(ModelWalkTest, EveryGeometryPhaseSetsTheKeptNumbersAndAsksAtTheSameOnes) {
     for (int serial = 1; serial <= 2500; ++serial)
-        AddElement(kubrohost::kWallType, serial).bodies = {Triangles({0})};
+        AddElement(simhost::kWallType, serial).bodies = {Triangles({0})};
     SceneModel().elements[999].inDatabase = false; // element 1000
     ExportStream();
     struct Phase {

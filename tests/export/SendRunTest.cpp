@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ExportFixture::SetUp();
         AddElement(10, 1).bodies.push_back(Triangles({1}));
-        kubrohost::SceneMaterial stone; // its section asks whether the user cancelled
+        simhost::SceneMaterial stone; // its section asks whether the user cancelled
         stone.name = "Stone";
         SceneModel().materials = {stone};
     }
@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(Host().Preferences().Write(0, "Kubro", "C4D Path", executable.string()));
     }
     void Answer(const std::string& answers) {
-        script = std::make_unique<kubrohost::ScriptAnswers>(
+        script = std::make_unique<simhost::ScriptAnswers>(
             nlohmann::json::parse(R"({"answers": )" + answers + "}"), "test");
         Host().Dialogs().SetAnswerer(script.get());
     }
@@ -45,7 +45,7 @@ protected:
                                                    {"dialog": 32570, "actions": [{"click": 1}]}])";
     os::RecordingDesktopScope scope;
     os::RecordingDesktop& desktop = scope.desktop;
-    std::unique_ptr<kubrohost::ScriptAnswers> script;
+    std::unique_ptr<simhost::ScriptAnswers> script;
 };
 
 TEST_F(SendRunTest, CinemaGetsTheClosedFileAndThenTheNoticesComeInOrder) {

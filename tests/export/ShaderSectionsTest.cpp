@@ -4,7 +4,7 @@
 
 namespace {
 
-using kubrohost::SceneExtraParameter;
+using simhost::SceneExtraParameter;
 
 class ShaderSectionsTest : public testsupport::TextureFixture {};
 

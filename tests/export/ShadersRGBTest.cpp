@@ -8,7 +8,7 @@ namespace {
 class ShadersRGBTest : public testsupport::ExportFixture {
 protected:
     void AddMaterial(const char* name, int32_t externalReference = 0) {
-        kubrohost::SceneMaterial material;
+        simhost::SceneMaterial material;
         material.name = name;
         material.externalReference = externalReference;
         material.surfaceColor = {0.1 * static_cast<double>(SceneModel().materials.size()), 0.5, 1.0};
@@ -77,7 +77,7 @@ TEST_F(ShadersRGBTest, TheHeadGivesTheLargestIndexOrInOlderGenerationsTheCount) 
 TEST_F(ShadersRGBTest, WithoutTheHostsMaterialListTheSectionIsEmptyAndPolygonsCarryTheirNumber) {
     AddMaterial("Stone");
     AddMaterial("Brick");
-    AddElement(kubrohost::kWallType, 1).bodies = {Triangles({2, 0})};
+    AddElement(simhost::kWallType, 1).bodies = {Triangles({2, 0})};
     Host().Faults().Fail("attributes.getAttributesByType", KH_ERR_GENERAL);
     const auto stream = ExportStream();
     EXPECT_EQ(stream["shadersRGB"]["head"], nullptr);

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(TexturedModelsTest, TheSampleCarriesItsPictureAndAShaderParameterThatNamesIt) {
-    Host().GetScene() = kubrohost::SampleBuilding();
+    Host().GetScene() = simhost::SampleBuilding();
     const auto stream = ExportEverything();
     ASSERT_EQ(stream["textures"]["files"].size(), 1u);
     EXPECT_EQ(stream["textures"]["files"][0]["name"], "Brick.jpg");
@@ -30,7 +30,7 @@ TEST_F(TexturedModelsTest, TheSampleCarriesItsPictureAndAShaderParameterThatName
 }
 
 TEST_F(TexturedModelsTest, AnAssimpModelCarriesItsMaterialsPictures) {
-    Host().GetScene() = kubrohost::LoadSceneFile("/usr/share/assimp/models/OBJ/spider.obj");
+    Host().GetScene() = simhost::LoadSceneFile("/usr/share/assimp/models/OBJ/spider.obj");
     const auto stream = ExportEverything();
     const std::size_t textures = Host().GetScene().model.textures.size();
     ASSERT_GT(textures, 0u);

@@ -11,7 +11,7 @@
 
 namespace {
 
-using kubrohost::SceneExtraParameter;
+using simhost::SceneExtraParameter;
 using testsupport::PictureFormat;
 
 class TexturesSectionTest : public testsupport::TextureFixture {

@@ -27,9 +27,9 @@ TEST_F(EntryFunctionsTest, DescribeFillsTheNameAndDescriptionFromTheResources) {
 TEST_F(EntryFunctionsTest, RegisterAndInitializeGiveTheHostTheFileTypeMenuAndHandlers) {
     EXPECT_EQ(RegisterAddOn(), NoError);
     EXPECT_EQ(Initialize(), NoError);
-    const kubrohost::Registrations& registered = Host().Registered();
+    const simhost::Registrations& registered = Host().Registered();
     ASSERT_EQ(registered.fileTypes.size(), 1u);
-    const kubrohost::FileTypeRecord& type = registered.fileTypes[0];
+    const simhost::FileTypeRecord& type = registered.fileTypes[0];
     EXPECT_EQ(type.refCon, 1);
     EXPECT_EQ(type.fileType, 0x00515856u);
     EXPECT_EQ(type.creator, 0x47534143u);
@@ -73,7 +73,7 @@ TEST_F(EntryFunctionsTest, AMenuIndexWithoutACommandDoesNothing) {
 TEST_F(EntryFunctionsTest, TheSettingsCommandGivesZeroAfterOkAndGeneralAfterCancel) {
     Host().Dialogs().SetAnswerer(&user);
     for (const short button : {SettingsItem::Ok, SettingsItem::Cancel}) {
-        user.act = [button](kubrohost::DialogSession& dialog) { dialog.Click(button); };
+        user.act = [button](simhost::DialogSession& dialog) { dialog.Click(button); };
         const API_MenuParams params{32510, 4};
         EXPECT_EQ(APIMenuCommand(&params), button == SettingsItem::Ok ? NoError : APIERR_GENERAL);
     }

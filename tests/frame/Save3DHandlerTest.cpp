@@ -18,9 +18,9 @@ class Save3DHandlerTest : public testsupport::HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
-        Host().GetScene() = kubrohost::SampleBuilding();
+        Host().GetScene() = simhost::SampleBuilding();
         Host().Dialogs().SetAnswerer(&user);
-        user.act = [](kubrohost::DialogSession& dialog) { dialog.Click(SettingsItem::Ok); };
+        user.act = [](simhost::DialogSession& dialog) { dialog.Click(SettingsItem::Ok); };
     }
 
     GSErrCode Save() {
@@ -58,24 +58,24 @@ TEST_F(Save3DHandlerTest, ASaveWritesTheWholeStreamWithTheProjectsName) {
 TEST_F(Save3DHandlerTest, ACancelOrAFailureGivesItsCode) {
     const struct {
         const char* what;
-        std::function<void(kubrohost::HostLibrary&, testsupport::DialogUser&)> arrange;
+        std::function<void(simhost::HostLibrary&, testsupport::DialogUser&)> arrange;
         GSErrCode result;
     } cases[] = {
         {"dialog cancelled",
-         [](kubrohost::HostLibrary&, testsupport::DialogUser& user) {
-             user.act = [](kubrohost::DialogSession& dialog) { dialog.Click(SettingsItem::Cancel); };
+         [](simhost::HostLibrary&, testsupport::DialogUser& user) {
+             user.act = [](simhost::DialogSession& dialog) { dialog.Click(SettingsItem::Cancel); };
          },
          APIERR_CANCEL},
         {"progress cancelled",
-         [](kubrohost::HostLibrary& host, testsupport::DialogUser&) { host.Progress().CancelAtPoll(3); },
+         [](simhost::HostLibrary& host, testsupport::DialogUser&) { host.Progress().CancelAtPoll(3); },
          APIERR_CANCEL},
         {"settings not stored",
-         [](kubrohost::HostLibrary& host, testsupport::DialogUser&) {
+         [](simhost::HostLibrary& host, testsupport::DialogUser&) {
              host.Faults().Fail("preferences.writeInt", KH_ERR_GENERAL, "Export Unit");
          },
          APIERR_CANCEL},
         {"model unreadable",
-         [](kubrohost::HostLibrary& host, testsupport::DialogUser&) {
+         [](simhost::HostLibrary& host, testsupport::DialogUser&) {
              host.Faults().Fail("model.getElement", KH_ERR_GENERAL, "3");
          },
          APIERR_GENERAL},
@@ -86,9 +86,9 @@ TEST_F(Save3DHandlerTest, ACancelOrAFailureGivesItsCode) {
                 SCOPED_TRACE(std::string(testCase.what) + (reader ? " with a reader" : " without a reader") +
                              (existing ? ", over a file" : ""));
                 StartHost({});
-                Host().GetScene() = kubrohost::SampleBuilding();
+                Host().GetScene() = simhost::SampleBuilding();
                 Host().Dialogs().SetAnswerer(&user);
-                user.act = [](kubrohost::DialogSession& dialog) { dialog.Click(SettingsItem::Ok); };
+                user.act = [](simhost::DialogSession& dialog) { dialog.Click(SettingsItem::Ok); };
                 if (!reader)
                     Host().Faults().Fail("model.getAttributeReader", KH_ERR_GENERAL);
                 std::filesystem::remove(target);
@@ -112,7 +112,7 @@ TEST_F(Save3DHandlerTest, ACancelAtAnyPollLeavesTheOldFileAndNoTemporaryFile) {
     for (int poll = 1; poll <= polls; ++poll) {
         SCOPED_TRACE(poll);
         StartHost({});
-        Host().GetScene() = kubrohost::SampleBuilding();
+        Host().GetScene() = simhost::SampleBuilding();
         Host().Dialogs().SetAnswerer(&user);
         std::ofstream(target) << "the previous stream";
         Host().Progress().CancelAtPoll(poll);

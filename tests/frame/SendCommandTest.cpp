@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         ExportFixture::SetUp();
         AddElement(10, 1).bodies.push_back(Triangles({1}));
-        kubrohost::SceneMaterial stone;
+        simhost::SceneMaterial stone;
         stone.name = "Stone";
         SceneModel().materials = {stone};
         Host().Environment().folders.Set(KH_FOLDER_TEMPORARY, Folder() / "temporary");
@@ -37,13 +37,13 @@ protected:
         return streamreader::ReadStream(testsupport::ReadBytes(ExportFolder() / name));
     }
     void Answer(const std::string& answers) {
-        script = std::make_unique<kubrohost::ScriptAnswers>(
+        script = std::make_unique<simhost::ScriptAnswers>(
             nlohmann::json::parse(R"({"answers": )" + answers + "}"), "test");
         Host().Dialogs().SetAnswerer(script.get());
     }
 
-    kubrohost::AcceptAnswers accept;
-    std::unique_ptr<kubrohost::ScriptAnswers> script;
+    simhost::AcceptAnswers accept;
+    std::unique_ptr<simhost::ScriptAnswers> script;
     os::RecordingDesktopScope desktopScope;
     os::RecordingShellScope shellScope;
 };

@@ -8,11 +8,11 @@
 
 namespace {
 
-using kubrohost::SceneParameter;
+using simhost::SceneParameter;
 
 class HostAdapterLookupsTest : public testsupport::HostFixture {
 protected:
-    kubrohost::SceneAttributes& Attributes() { return Host().GetScene().attributes; }
+    simhost::SceneAttributes& Attributes() { return Host().GetScene().attributes; }
 
     // The parameter list of library part `index` as the add-on gets it.
     API_AddParType** Parameters(Int32 index) {

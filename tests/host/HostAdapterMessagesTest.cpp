@@ -33,7 +33,7 @@ TEST_F(HostAdapterMessagesTest, ReportDebugShowsNothingWhateverItsLength) {
 TEST_F(HostAdapterMessagesTest, ShowAlertIsOneButtonInformation) {
     ShowAlert("Kubro Exporter", "No update available");
     ASSERT_EQ(Host().Environment().alerts.size(), 1u);
-    const kubrohost::AlertRecord& alert = Host().Environment().alerts[0];
+    const simhost::AlertRecord& alert = Host().Environment().alerts[0];
     EXPECT_EQ(alert.alertType, -3);
     EXPECT_EQ(alert.title, "Kubro Exporter");
     EXPECT_EQ(alert.largeText, "No update available");

@@ -9,8 +9,8 @@
 
 namespace {
 
-using kubrohost::ProgressEvent;
-using Kind = kubrohost::ProgressEvent::Kind;
+using simhost::ProgressEvent;
+using Kind = simhost::ProgressEvent::Kind;
 
 class HostAdapterServicesTest : public testsupport::HostFixture {};
 
@@ -127,7 +127,7 @@ TEST_F(HostAdapterServicesTest, RegistrationReachesTheHostAndItsHandlersReachThe
     ASSERT_EQ(InstallFileTypeHandler3D(1, RecordSave), NoError);
     ASSERT_EQ(InstallMenuHandler(32510, RecordMenu), NoError);
 
-    const kubrohost::Registrations& registered = Host().Registered();
+    const simhost::Registrations& registered = Host().Registered();
     ASSERT_EQ(registered.fileTypes.size(), 1u);
     EXPECT_EQ(registered.fileTypes[0].fileType, 0x00515856u);
     EXPECT_EQ(registered.fileTypes[0].extension, "Kubro");

@@ -20,15 +20,15 @@ protected:
     void SetUp() override {
         HostFixture::SetUp();
         SceneBuilder build(Host().GetScene());
-        build.Element(kubrohost::kWallType, 3, -1);
-        kubrohost::SceneElement& lamp = build.Element(kubrohost::kLampType, 2, 1);
-        lamp.object = kubrohost::SceneObjectPart{1.5, -2.0, 0.4, 0.5, 0.3, 0.2, 4, true};
-        kubrohost::SceneParameter item;
+        build.Element(simhost::kWallType, 3, -1);
+        simhost::SceneElement& lamp = build.Element(simhost::kLampType, 2, 1);
+        lamp.object = simhost::SceneObjectPart{1.5, -2.0, 0.4, 0.5, 0.3, 0.2, 4, true};
+        simhost::SceneParameter item;
         item.type = KH_PARAMTYPE_TEXT;
         item.name = "TAVO_item_no";
         item.text = "L-12";
         lamp.parameters = {item};
-        build.Element(kubrohost::kWallType).inDatabase = false;
+        build.Element(simhost::kWallType).inDatabase = false;
     }
 
     API_Element Lookup(int element) {
@@ -44,7 +44,7 @@ protected:
 TEST_F(ElementDatabaseTest, GivesRecordsByGuid) {
     const API_Element wall = Lookup(1);
     ASSERT_EQ(lastError, NoError);
-    EXPECT_EQ(wall.header.type.typeID, kubrohost::kWallType);
+    EXPECT_EQ(wall.header.type.typeID, simhost::kWallType);
     EXPECT_EQ(wall.header.layer, 3);
     EXPECT_EQ(wall.header.floorInd, -1);
     EXPECT_EQ(wall.object.libInd, 0); // only objects and lamps have an object part
@@ -130,7 +130,7 @@ TEST_F(ElementDatabaseTest, NamesElementTypes) {
 }
 
 TEST_F(ElementDatabaseTest, GivesTheLocationOffsetAndSelectsTheSight) {
-    Host().GetScene().model.locationOffset = kubrohost::SceneOffset{10.0, -5.0};
+    Host().GetScene().model.locationOffset = simhost::SceneOffset{10.0, -5.0};
     double x = 0, y = 0;
     ASSERT_EQ(HostGetLocationOffset(&x, &y), NoError);
     EXPECT_EQ(x, 10.0);

@@ -85,7 +85,7 @@ short Callback(short message, short dialogId, short item, DGUserData userData, D
 class ModalDialogTest : public testsupport::HostFixture {
 protected:
     short Run(const std::string& actions) {
-        script = std::make_unique<kubrohost::ScriptAnswers>(
+        script = std::make_unique<simhost::ScriptAnswers>(
             nlohmann::json::parse(R"({"answers": [{"dialog": 900, "actions": )" + actions + "}]}"), "test");
         Host().Dialogs().SetAnswerer(script.get());
         return DGModalDialog(&module, 900, &module, Callback, reinterpret_cast<DGUserData>(&record));
@@ -93,7 +93,7 @@ protected:
 
     TestModule module;
     Record record;
-    std::unique_ptr<kubrohost::ScriptAnswers> script;
+    std::unique_ptr<simhost::ScriptAnswers> script;
 };
 
 TEST_F(ModalDialogTest, UserActionsReachTheCallbackAndOnlyChangesAfterOpeningCountAsModified) {
@@ -148,7 +148,7 @@ TEST_F(ModalDialogTest, ADisabledItemRefusesTheUser) {
             return message == DG_MSG_CLICK ? item : 0;
         }
     };
-    script = std::make_unique<kubrohost::ScriptAnswers>(
+    script = std::make_unique<simhost::ScriptAnswers>(
         nlohmann::json::parse(R"({"answers": [{"dialog": 900, "actions": [{"click": 3}]}]})"), "test");
     Host().Dialogs().SetAnswerer(script.get());
     EXPECT_EQ(DGModalDialog(&module, 900, &module, Disabling::Callback, 0), 0);
@@ -171,7 +171,7 @@ TEST_F(ModalDialogTest, AnExceptionInTheCallbackEndsTheDialogAndPassesToTheOpene
 }
 
 TEST_F(ModalDialogTest, AcceptClosesWithOkAndCancelsFileDialogs) {
-    kubrohost::AcceptAnswers accept;
+    simhost::AcceptAnswers accept;
     Host().Dialogs().SetAnswerer(&accept);
     EXPECT_EQ(DGModalDialog(&module, 900, &module, Callback, reinterpret_cast<DGUserData>(&record)), 1);
     DG::FileDialog dialog(DG::FileDialog::OpenFile);
@@ -198,7 +198,7 @@ TEST_F(ModalDialogTest, AFileDialogGivesTheScriptsPathOnlyWhenTheDialogCanChoose
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.answer);
         StartHost({});
-        kubrohost::ScriptAnswers answers(
+        simhost::ScriptAnswers answers(
             nlohmann::json::parse(R"({"answers": [{"fileDialog": )" + testCase.answer + "}]}"), "test");
         Host().Dialogs().SetAnswerer(&answers);
         DG::FileDialog dialog(testCase.type);
@@ -211,7 +211,7 @@ TEST_F(ModalDialogTest, AFileDialogGivesTheScriptsPathOnlyWhenTheDialogCanChoose
 TEST_F(ModalDialogTest, AtTheTerminalTheDialogIsDrawnAndTypedActionsAreApplied) {
     std::istringstream typed("6=80\n8=Two\n6=5\nclick\n3\n1\n");
     std::ostringstream shown;
-    kubrohost::TerminalAnswers terminal(typed, shown);
+    simhost::TerminalAnswers terminal(typed, shown);
     Host().Dialogs().SetAnswerer(&terminal);
     EXPECT_EQ(DGModalDialog(&module, 900, &module, Callback, reinterpret_cast<DGUserData>(&record)), 1);
     const std::string text = shown.str();
@@ -243,16 +243,16 @@ TEST(ScriptAnswersTest, AScriptOutOfTheFormatIsRefusedAtItsPlace) {
     };
     for (const auto& testCase : cases) {
         try {
-            kubrohost::ScriptAnswers(nlohmann::json::parse(testCase.script), "test");
+            simhost::ScriptAnswers(nlohmann::json::parse(testCase.script), "test");
             ADD_FAILURE() << testCase.script;
-        } catch (const kubrohost::AnswerError& error) {
+        } catch (const simhost::AnswerError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(testCase.message, 0), 0u) << error.what();
         }
     }
 }
 
 TEST_F(ModalDialogTest, AnAnswerForAnotherDialogIsRefused) {
-    script = std::make_unique<kubrohost::ScriptAnswers>(
+    script = std::make_unique<simhost::ScriptAnswers>(
         nlohmann::json::parse(R"({"answers": [{"fileDialog": null}]})"), "answers.json");
     Host().Dialogs().SetAnswerer(script.get());
     EXPECT_EQ(DGModalDialog(&module, 900, &module, Callback, reinterpret_cast<DGUserData>(&record)), 0);

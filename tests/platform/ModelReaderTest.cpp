@@ -11,7 +11,7 @@
 
 namespace {
 
-using kubrohost::SceneVertex;
+using simhost::SceneVertex;
 using testsupport::SceneBuilder;
 
 constexpr KHErr kFault = static_cast<KHErr>(0x81060123);
@@ -25,10 +25,10 @@ protected:
         build.Material("Oak copy", {0.6, 0.4, 0.2}, 3);
         build.Material("Pine", {0.8, 0.7, 0.5});
         Host().GetScene().model.materials[0].texture = 2;
-        kubrohost::SceneElement& wall = build.Element(kubrohost::kWallType);
+        simhost::SceneElement& wall = build.Element(simhost::kWallType);
         wall.bodies.push_back(SceneBuilder::Box({0, 0, 0}, {1, 2, 3}, oak));
         wall.bodies.push_back(SceneBuilder::Polygon({{0, 0, 5}, {1, 0, 5}, {1, 1, 5}}, 2));
-        build.Element(kubrohost::kSlabType).invalid = true;
+        build.Element(simhost::kSlabType).invalid = true;
         testsupport::OpenHostModel(model);
     }
 
@@ -192,9 +192,9 @@ TEST_F(ModelReaderTest, APolygonKeepsItsArraysThroughManyRefills) {
 // The readers index the body's arrays as the host's records say: a record that points outside them
 // is a host failure, never a read beyond the arrays.
 TEST_F(ModelReaderTest, RecordsThatPointOutsideTheirArraysAreHostFailures) {
-    const auto damaged = [&](const std::function<void(kubrohost::SceneBody&)>& damage) {
-        kubrohost::SceneBody& body = Host().GetScene().model.elements[0].bodies[1];
-        const kubrohost::SceneBody intact = body;
+    const auto damaged = [&](const std::function<void(simhost::SceneBody&)>& damage) {
+        simhost::SceneBody& body = Host().GetScene().model.elements[0].bodies[1];
+        const simhost::SceneBody intact = body;
         damage(body);
         ReadBody(1, 2);
         ModelerAPI::Polygon polygon;
@@ -209,13 +209,13 @@ TEST_F(ModelReaderTest, RecordsThatPointOutsideTheirArraysAreHostFailures) {
         body = intact;
         return thrown;
     };
-    EXPECT_FALSE(damaged([](kubrohost::SceneBody&) {}));
-    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.polygons[0].firstConvexPolygon = 1; }));
-    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.polygons[0].firstConvexPolygon = INT32_MIN; }));
-    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.polygons[0].convexPolygonCount = -1; }));
-    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.convexPolygons[0].firstVertexIndex = 1; }));
-    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.convexPolygons[0].vertexCount = INT32_MAX; }));
-    EXPECT_TRUE(damaged([](kubrohost::SceneBody& body) { body.convexPolygons[0].vertexCount = -1; }));
+    EXPECT_FALSE(damaged([](simhost::SceneBody&) {}));
+    EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.polygons[0].firstConvexPolygon = 1; }));
+    EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.polygons[0].firstConvexPolygon = INT32_MIN; }));
+    EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.polygons[0].convexPolygonCount = -1; }));
+    EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.convexPolygons[0].firstVertexIndex = 1; }));
+    EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.convexPolygons[0].vertexCount = INT32_MAX; }));
+    EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.convexPolygons[0].vertexCount = -1; }));
 }
 
 struct ItemFault {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace kubrohost;
+using namespace simhost;
 
 constexpr const char* kScene = R"({
   "locationOffset": {"x": 12.5, "y": -4},

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace kubrohost;
+using namespace simhost;
 
 std::vector<int32_t> LightTypes(const Scene& scene) {
     std::vector<int32_t> types;

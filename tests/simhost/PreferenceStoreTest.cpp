@@ -6,8 +6,8 @@
 
 namespace {
 
-using kubrohost::FaultInjector;
-using kubrohost::PreferenceStore;
+using simhost::FaultInjector;
+using simhost::PreferenceStore;
 using testsupport::ReadText;
 using testsupport::TemporaryFolder;
 using testsupport::WriteText;

@@ -6,11 +6,11 @@
 
 namespace {
 
-using kubrohost::ProgressEvent;
-using Kind = kubrohost::ProgressEvent::Kind;
+using simhost::ProgressEvent;
+using Kind = simhost::ProgressEvent::Kind;
 
 TEST(ProgressWindowTest, ValuesInARowAreOneEventWithTheLastValueAndTheirCount) {
-    kubrohost::ProgressWindow window;
+    simhost::ProgressWindow window;
     std::vector<int32_t> observed;
     window.observer = [&](const ProgressEvent& event) {
         if (event.kind == Kind::Value)

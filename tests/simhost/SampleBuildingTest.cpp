@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace kubrohost;
+using namespace simhost;
 
 TEST(SampleBuildingTest, HoldsEveryKindOfElementOnTwoStories) {
     const Scene scene = SampleBuilding();

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace kubrohost;
+using namespace simhost;
 
 const std::filesystem::path kModels = "/usr/share/assimp/models";
 

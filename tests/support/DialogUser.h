@@ -9,13 +9,13 @@
 
 namespace testsupport {
 
-class DialogUser final : public kubrohost::DialogAnswerer {
+class DialogUser final : public simhost::DialogAnswerer {
 public:
-    std::function<void(kubrohost::DialogSession&)> act;
+    std::function<void(simhost::DialogSession&)> act;
     std::optional<std::filesystem::path> chosenFile; // every file dialog's answer; none: cancel
 
-    void AnswerDialog(kubrohost::DialogSession& dialog) override { act(dialog); }
-    std::optional<std::filesystem::path> AnswerFileDialog(const kubrohost::FileDialogRequest&) override {
+    void AnswerDialog(simhost::DialogSession& dialog) override { act(dialog); }
+    std::optional<std::filesystem::path> AnswerFileDialog(const simhost::FileDialogRequest&) override {
         return chosenFile;
     }
 };

@@ -6,8 +6,8 @@
 
 namespace testsupport {
 
-kubrohost::SceneElement& ExportFixture::AddElement(int32_t typeId, int serial) {
-    kubrohost::SceneElement element;
+simhost::SceneElement& ExportFixture::AddElement(int32_t typeId, int serial) {
+    simhost::SceneElement element;
     element.typeId = typeId;
     element.guid[0] = 0xE1;
     element.guid[14] = static_cast<uint8_t>(serial >> 8);
@@ -16,8 +16,8 @@ kubrohost::SceneElement& ExportFixture::AddElement(int32_t typeId, int serial) {
     return SceneModel().elements.back();
 }
 
-kubrohost::SceneBody ExportFixture::Triangles(const std::vector<int32_t>& materials, double shift) {
-    kubrohost::SceneBody body;
+simhost::SceneBody ExportFixture::Triangles(const std::vector<int32_t>& materials, double shift) {
+    simhost::SceneBody body;
     for (const int32_t material : materials) {
         const int32_t first = body.AddVertex(shift, 0.0, 0.0);
         body.AddVertex(shift + 1.0, 0.0, 0.0);
@@ -57,16 +57,16 @@ nlohmann::json ExportFixture::ExportStream(const std::function<void(ExportSettin
 
 std::vector<std::string> ExportFixture::PhaseTitles() {
     std::vector<std::string> titles;
-    for (const kubrohost::ProgressEvent& event : Progress().Events())
-        if (event.kind == kubrohost::ProgressEvent::Kind::Phase)
+    for (const simhost::ProgressEvent& event : Progress().Events())
+        if (event.kind == simhost::ProgressEvent::Kind::Phase)
             titles.push_back(event.title);
     return titles;
 }
 
 int ExportFixture::ProgressCloses() {
     int closes = 0;
-    for (const kubrohost::ProgressEvent& event : Progress().Events())
-        closes += event.kind == kubrohost::ProgressEvent::Kind::Close ? 1 : 0;
+    for (const simhost::ProgressEvent& event : Progress().Events())
+        closes += event.kind == simhost::ProgressEvent::Kind::Close ? 1 : 0;
     return closes;
 }
 

@@ -17,14 +17,14 @@ namespace testsupport {
 
 class ExportFixture : public HostFixture {
 protected:
-    kubrohost::SceneModel& SceneModel() { return Host().GetScene().model; }
-    kubrohost::SceneAttributes& SceneAttributes() { return Host().GetScene().attributes; }
-    const kubrohost::ProgressWindow& Progress() { return Host().Progress(); }
+    simhost::SceneModel& SceneModel() { return Host().GetScene().model; }
+    simhost::SceneAttributes& SceneAttributes() { return Host().GetScene().attributes; }
+    const simhost::ProgressWindow& Progress() { return Host().Progress(); }
 
     // An element of the type, its GUID made from `serial`, on layer 1 and story 0.
-    kubrohost::SceneElement& AddElement(int32_t typeId, int serial);
+    simhost::SceneElement& AddElement(int32_t typeId, int serial);
     // A body of one triangle per entry of `materials`, each with three vertices of its own.
-    static kubrohost::SceneBody Triangles(const std::vector<int32_t>& materials, double shift = 0.0);
+    static simhost::SceneBody Triangles(const std::vector<int32_t>& materials, double shift = 0.0);
 
     // A context on "out.kubro" in the test's folder (or on `target`), with the host's model of its 3D
     // window.

@@ -14,9 +14,9 @@ void HostFixture::TearDown() {
     host.reset();
 }
 
-void HostFixture::StartHost(kubrohost::HostOptions options) {
+void HostFixture::StartHost(simhost::HostOptions options) {
     ACAPI::Disconnect();
-    host = std::make_unique<kubrohost::HostLibrary>(std::move(options));
+    host = std::make_unique<simhost::HostLibrary>(std::move(options));
     ACAPI::Connect(host->Functions());
     // As the deliverable does when the host hands over its table.
     Resources::RegisterOwnModule();

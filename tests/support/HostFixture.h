@@ -17,14 +17,14 @@ protected:
     void TearDown() override;
 
     // Replaces the host, for example to start from a given preference file.
-    void StartHost(kubrohost::HostOptions options);
+    void StartHost(simhost::HostOptions options);
 
-    kubrohost::HostLibrary& Host() { return *host; }
+    simhost::HostLibrary& Host() { return *host; }
     const std::filesystem::path& Folder() const { return folder.Path(); }
 
 private:
     TemporaryFolder folder;
-    std::unique_ptr<kubrohost::HostLibrary> host;
+    std::unique_ptr<simhost::HostLibrary> host;
 };
 
 } // namespace testsupport

@@ -2,7 +2,7 @@
 //
 //     SceneBuilder build(Host().GetScene());
 //     const int32_t oak = build.Material("Oak", {0.6, 0.4, 0.2});
-//     build.Element(kubrohost::kWallType).bodies.push_back(build.Box({0, 0, 0}, {1, 1, 1}, oak));
+//     build.Element(simhost::kWallType).bodies.push_back(build.Box({0, 0, 0}, {1, 1, 1}, oak));
 //
 // Elements get deterministic GUIDs, numbered in the order they are added.
 #pragma once
@@ -17,28 +17,26 @@ namespace testsupport {
 
 class SceneBuilder {
 public:
-    explicit SceneBuilder(kubrohost::Scene& scene) : scene(scene) {}
+    explicit SceneBuilder(simhost::Scene& scene) : scene(scene) {}
 
     // Each returns the new item's number (from 1).
-    int32_t Material(std::string name, kubrohost::SceneColor color = {}, int32_t externalReference = 0);
+    int32_t Material(std::string name, simhost::SceneColor color = {}, int32_t externalReference = 0);
     void Layer(int32_t index, std::string name);
     void MaterialAttribute(int32_t index, std::string name);
     void Story(int16_t index, std::string name, double level, double height = 3.0);
     int32_t LibraryPart(std::string name, int32_t type = KH_LIBPART_OBJECT, double a = 1.0, double b = 1.0);
 
-    kubrohost::SceneElement& Element(int32_t typeId = kubrohost::kWallType, int32_t layer = 1,
-                                     int16_t story = 0);
+    simhost::SceneElement& Element(int32_t typeId = simhost::kWallType, int32_t layer = 1, int16_t story = 0);
 
-    static kubrohost::SceneBody Box(const kubrohost::SceneVertex& low, const kubrohost::SceneVertex& high,
-                                    int32_t material = 0) {
-        return kubrohost::BoxBody(low, high, material);
+    static simhost::SceneBody Box(const simhost::SceneVertex& low, const simhost::SceneVertex& high,
+                                  int32_t material = 0) {
+        return simhost::BoxBody(low, high, material);
     }
     // One polygon of one convex part over the given corners.
-    static kubrohost::SceneBody Polygon(const std::vector<kubrohost::SceneVertex>& corners,
-                                        int32_t material = 0);
+    static simhost::SceneBody Polygon(const std::vector<simhost::SceneVertex>& corners, int32_t material = 0);
 
 private:
-    kubrohost::Scene& scene;
+    simhost::Scene& scene;
 };
 
 // Fills the model with the connected host's model, as the add-on's commands do.

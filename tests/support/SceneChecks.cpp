@@ -4,19 +4,19 @@
 
 namespace testsupport {
 
-void ExpectConsistentScene(const kubrohost::Scene& scene) {
+void ExpectConsistentScene(const simhost::Scene& scene) {
     const auto materialCount = static_cast<int32_t>(scene.model.materials.size());
-    for (const kubrohost::SceneElement& element : scene.model.elements)
-        for (const kubrohost::SceneBody& body : element.bodies) {
+    for (const simhost::SceneElement& element : scene.model.elements)
+        for (const simhost::SceneBody& body : element.bodies) {
             EXPECT_TRUE(body.textureCoordinates.empty() ||
                         body.textureCoordinates.size() == body.vertices.size());
-            for (const kubrohost::ScenePolygon& polygon : body.polygons) {
+            for (const simhost::ScenePolygon& polygon : body.polygons) {
                 EXPECT_GE(polygon.material, 0);
                 EXPECT_LE(polygon.material, materialCount);
                 EXPECT_LE(polygon.firstConvexPolygon + polygon.convexPolygonCount,
                           static_cast<int32_t>(body.convexPolygons.size()));
             }
-            for (const kubrohost::SceneConvexPolygon& convex : body.convexPolygons)
+            for (const simhost::SceneConvexPolygon& convex : body.convexPolygons)
                 EXPECT_LE(convex.firstVertexIndex + convex.vertexCount,
                           static_cast<int32_t>(body.vertexIndices.size()));
             for (int32_t number : body.vertexIndices) {

@@ -7,6 +7,6 @@ namespace testsupport {
 
 // Every polygon names vertices of its body and a material of the scene (or none); texture
 // coordinates, when given, are one per vertex.
-void ExpectConsistentScene(const kubrohost::Scene& scene);
+void ExpectConsistentScene(const simhost::Scene& scene);
 
 } // namespace testsupport

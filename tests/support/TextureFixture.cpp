@@ -14,7 +14,7 @@ void TextureFixture::SetUp() {
 }
 
 int32_t TextureFixture::AddTexture(const std::string& name, int32_t width, int32_t height) {
-    kubrohost::SceneTexture& texture = SceneModel().textures.emplace_back();
+    simhost::SceneTexture& texture = SceneModel().textures.emplace_back();
     texture.name = name;
     texture.pixelWidth = width;
     texture.pixelHeight = height;
@@ -23,8 +23,8 @@ int32_t TextureFixture::AddTexture(const std::string& name, int32_t width, int32
 }
 
 int32_t TextureFixture::AddMaterial(const std::string& name, int32_t texture,
-                                    std::vector<kubrohost::SceneExtraParameter> parameters) {
-    kubrohost::SceneMaterial& material = SceneModel().materials.emplace_back();
+                                    std::vector<simhost::SceneExtraParameter> parameters) {
+    simhost::SceneMaterial& material = SceneModel().materials.emplace_back();
     material.name = name;
     material.texture = texture;
     material.parameters = std::move(parameters);
@@ -32,11 +32,11 @@ int32_t TextureFixture::AddMaterial(const std::string& name, int32_t texture,
 }
 
 void TextureFixture::AddLamp(const std::vector<int32_t>& lightTypes,
-                             const std::vector<kubrohost::SceneExtraParameter>& parameters) {
-    kubrohost::SceneElement& lamp =
-        AddElement(kubrohost::kLampType, static_cast<int>(SceneModel().elements.size()));
+                             const std::vector<simhost::SceneExtraParameter>& parameters) {
+    simhost::SceneElement& lamp =
+        AddElement(simhost::kLampType, static_cast<int>(SceneModel().elements.size()));
     for (const int32_t type : lightTypes) {
-        kubrohost::SceneLight& light = lamp.lights.emplace_back();
+        simhost::SceneLight& light = lamp.lights.emplace_back();
         light.type = type;
         light.parameters = parameters;
     }

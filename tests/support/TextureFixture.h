@@ -17,10 +17,10 @@ protected:
     int32_t AddTexture(const std::string& name, int32_t width = 16, int32_t height = 8);
     // A material of the model, with a texture number or 0; its number.
     int32_t AddMaterial(const std::string& name, int32_t texture = 0,
-                        std::vector<kubrohost::SceneExtraParameter> parameters = {});
+                        std::vector<simhost::SceneExtraParameter> parameters = {});
     // A lamp element with one light of each type given, each with the parameters.
     void AddLamp(const std::vector<int32_t>& lightTypes,
-                 const std::vector<kubrohost::SceneExtraParameter>& parameters);
+                 const std::vector<simhost::SceneExtraParameter>& parameters);
 
     // A file in the library folder.
     void LibraryFile(const std::string& name, const std::vector<unsigned char>& bytes);

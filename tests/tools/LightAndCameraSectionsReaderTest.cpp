@@ -72,7 +72,7 @@ class LightSectionReaderTest : public testsupport::ExportFixture {};
 TEST_F(LightSectionReaderTest, LightsNameAnElementAndAKind) {
     // A material makes the SHADERS_RGB head certain, so that a fault is found where it is.
     SceneModel().materials.emplace_back().name = "Shade";
-    kubrohost::SceneElement& lamp = AddElement(kubrohost::kLampType, 1);
+    simhost::SceneElement& lamp = AddElement(simhost::kLampType, 1);
     lamp.lights.emplace_back().type = KH_LIGHT_SPOT;
     const auto stream = ExportStream([](ExportSettings& settings) { settings.exportLights = true; });
     ASSERT_EQ(stream["lights"].size(), 1u);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using kubrohost::SceneExtraParameter;
+using simhost::SceneExtraParameter;
 using testsupport::PictureFormat;
 
 class TextureSectionsReaderTest : public testsupport::TextureFixture {

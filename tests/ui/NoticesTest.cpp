@@ -14,7 +14,7 @@ namespace {
 class NoticesTest : public testsupport::HostFixture {
 protected:
     void Answer(const std::string& answers) {
-        script = std::make_unique<kubrohost::ScriptAnswers>(
+        script = std::make_unique<simhost::ScriptAnswers>(
             nlohmann::json::parse(R"({"answers": )" + answers + "}"), "test");
         Host().Dialogs().SetAnswerer(script.get());
     }
@@ -22,7 +22,7 @@ protected:
         return Host().Preferences().Read(0, "Kubro", name);
     }
 
-    std::unique_ptr<kubrohost::ScriptAnswers> script;
+    std::unique_ptr<simhost::ScriptAnswers> script;
 };
 
 TEST_F(NoticesTest, OnlyAnOkStoresTheCheckBoxAndATrueValueSilencesTheNotice) {

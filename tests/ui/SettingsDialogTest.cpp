@@ -13,7 +13,7 @@
 
 namespace {
 
-using kubrohost::DialogSession;
+using simhost::DialogSession;
 using namespace SettingsItem;
 
 void Require(const std::string& refusal) {
@@ -159,7 +159,7 @@ TEST_F(SettingsDialogTest, TexturesAndQualityAreEnabledByMaterialsTypeTexturesAn
                 Require(dialog.Change(OriginalTextures, 1));
             if (!testCase.textures)
                 Require(dialog.Change(ExportTextures, 0));
-            Require(dialog.Change(MaterialsType, testCase.type));
+            Require(dialog.Change(MaterialsTypePopUp, testCase.type));
             for (short item = ExportTextures; item <= QualityEdit; ++item)
                 enabled.push_back(dialog.Item(item)->enabled);
         });

@@ -9,6 +9,7 @@
 #include "HostFixture.h"
 #include "LoopbackWebServer.h"
 #include "RecordingShell.h"
+#include "resources/ResourceIds.h"
 #include "ui/KUBRO_export_Updater.h"
 #include "ui/MakerSite.h"
 
@@ -18,11 +19,11 @@ namespace {
 // dialog showed and how many clicks it took to close it.
 struct ClickingUser {
     explicit ClickingUser(std::vector<int16_t> clicks) {
-        user.act = [this, clicks](kubrohost::DialogSession& dialog) {
+        user.act = [this, clicks](simhost::DialogSession& dialog) {
             for (const int16_t item : {9, 10, 11})
                 shownTexts.push_back(dialog.Item(item)->text);
             for (const int16_t item : clicks) {
-                kubrohost::Require(dialog.Click(item));
+                simhost::Require(dialog.Click(item));
                 ++clicksDone;
                 if (!dialog.IsOpen())
                     return;
@@ -45,7 +46,7 @@ protected:
     // The texts of the alerts shown, in order.
     std::vector<std::string> Alerts() {
         std::vector<std::string> texts;
-        for (const kubrohost::AlertRecord& alert : Host().Environment().alerts)
+        for (const simhost::AlertRecord& alert : Host().Environment().alerts)
             texts.push_back(alert.title + ": " + alert.largeText);
         return texts;
     }
@@ -91,7 +92,7 @@ TEST_F(UpdateCheckTest, TheUpdateDialogShowsTheVersionsAndOpensItsLinks) {
     EXPECT_TRUE(Alerts().empty());
     EXPECT_EQ(Host().Dialogs().RectangleResets(), 1);
     ASSERT_EQ(Host().Dialogs().Shown().size(), 1u);
-    EXPECT_EQ(Host().Dialogs().Shown()[0].number, UpdateDialogId);
+    EXPECT_EQ(Host().Dialogs().Shown()[0].number, Resources::UpdateDialogId);
     EXPECT_EQ(Host().Dialogs().Shown()[0].closingItem, 2);
     EXPECT_EQ(user.shownTexts, (std::vector<std::string>{"2.62", "2.63", "2024-06-01"}));
     EXPECT_EQ(user.clicksDone, 4u); // "Download" and the link line kept it open, "Close" closed it

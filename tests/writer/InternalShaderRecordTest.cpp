@@ -17,16 +17,16 @@ protected:
         WriterFixture::SetUp();
         auto& scene = Host().GetScene().model;
         for (int k = 1; k <= 3; ++k) {
-            kubrohost::SceneTexture& texture = scene.textures.emplace_back();
+            simhost::SceneTexture& texture = scene.textures.emplace_back();
             texture.name = "tex" + std::to_string(k);
             texture.xSize = 2.5;
             texture.ySize = 0.75;
             texture.mirrorY = true;
             texture.bumpMap = k == 3;
         }
-        kubrohost::SceneMaterial& plain = scene.materials.emplace_back();
+        simhost::SceneMaterial& plain = scene.materials.emplace_back();
         plain.name = "Plain";
-        kubrohost::SceneMaterial& textured = scene.materials.emplace_back();
+        simhost::SceneMaterial& textured = scene.materials.emplace_back();
         textured.name = "Wood";
         textured.texture = 3;
         textured.shading = Shading();
@@ -34,8 +34,8 @@ protected:
         testsupport::OpenHostModel(model);
     }
 
-    static kubrohost::SceneShading Shading() {
-        kubrohost::SceneShading shading;
+    static simhost::SceneShading Shading() {
+        simhost::SceneShading shading;
         shading.transparency = 0.1;
         shading.transparencyAttenuation = 0.2;
         shading.emissionAttenuation = 0.3;
@@ -52,7 +52,7 @@ protected:
         return shading;
     }
 
-    static StreamBytes& SurfaceValues(StreamBytes& bytes, const kubrohost::SceneShading& s) {
+    static StreamBytes& SurfaceValues(StreamBytes& bytes, const simhost::SceneShading& s) {
         bytes.Bool(true)
             .Double(s.transparency)
             .Double(s.transparencyAttenuation)
@@ -102,7 +102,7 @@ TEST_F(InternalShaderRecordTest, WithoutTextureTheRecordIsTheSurfaceValuesAlone)
             writer->WriteInternalShader(1, exportTextures ? "" : "ignored.jpg");
         }
         StreamBytes expected;
-        SurfaceValues(expected.Bool(false), kubrohost::SceneShading{});
+        SurfaceValues(expected.Bool(false), simhost::SceneShading{});
         EXPECT_EQ(Written(), expected.Bytes()) << exportTextures;
     }
 }
@@ -131,7 +131,7 @@ TEST_F(InternalShaderRecordTest, EachPatternFlagHasItsOwnPlace) {
     // Bump map, transparent, mirrored in x, mirrored in y, after the name and three doubles.
     const std::size_t flagsAt = 1 + 4 + 10 + 3 * 8;
     for (int flag = 0; flag < 4; ++flag) {
-        kubrohost::SceneTexture& texture = Host().GetScene().model.textures[2];
+        simhost::SceneTexture& texture = Host().GetScene().model.textures[2];
         texture.bumpMap = flag == 0;
         texture.transparent = flag == 1;
         texture.mirrorX = flag == 2;

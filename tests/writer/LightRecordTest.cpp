@@ -5,7 +5,7 @@
 
 namespace {
 
-using kubrohost::SceneExtraParameter;
+using simhost::SceneExtraParameter;
 using testsupport::StreamBytes;
 
 class LightRecordTest : public testsupport::WriterFixture {};
@@ -13,7 +13,7 @@ class LightRecordTest : public testsupport::WriterFixture {};
 // The record's fields in their order; a photometric file name stays as the host gave it, also when
 // the file is embedded under another name.
 TEST_F(LightRecordTest, FieldsInOrderAndParametersWithTheirOwnTexts) {
-    kubrohost::SceneElement lamp;
+    simhost::SceneElement lamp;
     lamp.lights.resize(2);
     lamp.lights[0].parameters = {SceneExtraParameter::Number("Power", 2.0),
                                  SceneExtraParameter::Text("c4d_pho_file", "Spot"),

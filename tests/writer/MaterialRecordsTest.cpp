@@ -15,7 +15,7 @@ protected:
     // Materials whose content is told by their red component: equal reds, equal materials.
     void AddMaterials(const std::vector<std::pair<std::string, double>>& materials) {
         for (const auto& [name, red] : materials) {
-            kubrohost::SceneMaterial material;
+            simhost::SceneMaterial material;
             material.name = name;
             material.surfaceColor = {red, 0.5, 0.25};
             SceneModel().materials.push_back(material);
@@ -102,7 +102,7 @@ TEST_F(MaterialRecordsTest, PolygonsNameTheirMaterialsRecordPosition) {
 TEST_F(MaterialRecordsTest, PositionsAbove32767NameTheirOwnRecords) {
     constexpr Int32 count = 33000;
     for (Int32 k = 1; k <= count; ++k) {
-        kubrohost::SceneMaterial material;
+        simhost::SceneMaterial material;
         material.name = "M" + std::to_string(k);
         SceneModel().materials.push_back(material);
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-using kubrohost::SceneExtraParameter;
+using simhost::SceneExtraParameter;
 using testsupport::StreamBytes;
 
 class ParameterRecordsTest : public testsupport::WriterFixture {

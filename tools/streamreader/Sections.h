@@ -1,4 +1,5 @@
-// The sections of the stream in their order. A new section is added in Sections.cpp alone.
+// The sections of the stream in their order. A new section touches the export as well as the reader:
+// the checklist heads docs/stream-format.md.
 #pragma once
 
 #include <functional>

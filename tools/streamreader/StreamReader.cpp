@@ -11,26 +11,23 @@ namespace {
 
 constexpr std::size_t ProgressBytes = std::size_t(16) << 20;
 
-const Counter trailerOrder[CounterCount] = {
-    Counter::Sh,      Counter::Tex,   Counter::ShInt,  Counter::ShC4D,     Counter::Class,
-    Counter::Story,   Counter::Layer, Counter::Object, Counter::Point,     Counter::Uvw,
-    Counter::Normals, Counter::Poly,  Counter::Lights, Counter::CameraSet, Counter::Camera};
-
 nlohmann::json ReadTrailer(std::span<const unsigned char> bytes, StreamState& state) {
     const std::size_t start = bytes.size() - TrailerBytes;
     StreamCursor trailer(bytes.subspan(start), TrailerBytes);
     nlohmann::json counts = nlohmann::json::object();
     for (std::size_t i = 0; i < CounterCount; ++i) {
+        const Counter counter = static_cast<Counter>(i);
         const int32_t count = trailer.Long("trailer count");
         if (count < 0)
-            throw StreamError(start + 4 * i, std::string("trailer count ") + CounterName(trailerOrder[i]) +
+            throw StreamError(start + 4 * i, std::string("trailer count ") + CounterName(counter) +
                                                  " is negative: " + std::to_string(count));
-        state.counts[static_cast<std::size_t>(trailerOrder[i])] = count;
-        counts[CounterName(trailerOrder[i])] = count;
+        state.counts[i] = count;
+        counts[CounterName(counter)] = count;
     }
     if (state.Count(Counter::Normals) != 0)
-        throw StreamError(start + 40, "the stream has no normals, yet the trailer counts " +
-                                          std::to_string(state.Count(Counter::Normals)));
+        throw StreamError(start + 4 * static_cast<std::size_t>(Counter::Normals),
+                          "the stream has no normals, yet the trailer counts " +
+                              std::to_string(state.Count(Counter::Normals)));
     return counts;
 }
 

@@ -12,7 +12,7 @@
 
 namespace streamreader {
 
-// The trailer's fifteen counters, in the trailer's order.
+// The trailer's counters, in the trailer's order: the trailer is read in this order.
 enum class Counter {
     Sh,
     Tex,
@@ -30,7 +30,7 @@ enum class Counter {
     CameraSet,
     Camera
 };
-constexpr std::size_t CounterCount = 15;
+constexpr std::size_t CounterCount = static_cast<std::size_t>(Counter::Camera) + 1; // Camera is the last
 constexpr std::size_t TrailerBytes = CounterCount * 4;
 const char* CounterName(Counter counter);
 

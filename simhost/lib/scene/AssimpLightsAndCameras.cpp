@@ -9,7 +9,7 @@
 #include "scene/GuidText.h"
 #include "scene/SceneError.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -169,4 +169,4 @@ void ReadAssimpLightsAndCameras(const aiScene& source, const std::filesystem::pa
     scene.cameras.view.rollAngle *= 180 / std::numbers::pi;
 }
 
-} // namespace kubrohost
+} // namespace simhost

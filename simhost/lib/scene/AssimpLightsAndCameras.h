@@ -8,10 +8,10 @@
 
 struct aiScene;
 
-namespace kubrohost {
+namespace simhost {
 
 // Appends one lamp element per light and one camera set of all cameras, named after the file; the
 // first camera is also the 3D window's perspective view.
 void ReadAssimpLightsAndCameras(const aiScene& source, const std::filesystem::path& file, Scene& scene);
 
-} // namespace kubrohost
+} // namespace simhost

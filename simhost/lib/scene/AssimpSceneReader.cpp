@@ -13,7 +13,7 @@
 #include "scene/ImportWatchdog.h"
 #include "scene/SceneError.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -143,4 +143,4 @@ Scene ReadAssimpScene(const std::filesystem::path& file) {
     return Reader(*source, file).Read();
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -7,9 +7,9 @@
 
 #include "scene/Scene.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // Throws SceneError naming the file and the place of the fault.
 Scene ReadAssimpScene(const std::filesystem::path& file);
 
-} // namespace kubrohost
+} // namespace simhost

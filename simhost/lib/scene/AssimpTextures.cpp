@@ -7,7 +7,7 @@
 
 #include "scene/ScenePictures.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -63,4 +63,4 @@ int32_t AssimpTextures::Add(std::optional<SceneTexture> texture, const std::stri
     return number;
 }
 
-} // namespace kubrohost
+} // namespace simhost

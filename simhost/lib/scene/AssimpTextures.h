@@ -12,7 +12,7 @@
 struct aiMaterial;
 struct aiScene;
 
-namespace kubrohost {
+namespace simhost {
 
 class AssimpTextures {
 public:
@@ -32,4 +32,4 @@ private:
     std::map<std::string, int32_t> numbers; // by the path the materials give
 };
 
-} // namespace kubrohost
+} // namespace simhost

@@ -4,7 +4,7 @@
 
 #include "HostGuid.h"
 
-namespace kubrohost {
+namespace simhost {
 
 std::string GuidText(const SceneGuid& guid) {
     KHGuid hostGuid;
@@ -32,4 +32,4 @@ SceneGuid NumberedGuid(uint32_t family, uint64_t number) {
     return guid;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -9,7 +9,7 @@
 
 #include "scene/SceneModel.h"
 
-namespace kubrohost {
+namespace simhost {
 
 std::string GuidText(const SceneGuid& guid);
 std::optional<SceneGuid> ParseGuid(std::string_view text);
@@ -18,4 +18,4 @@ std::optional<SceneGuid> ParseGuid(std::string_view text);
 // last eight.
 SceneGuid NumberedGuid(uint32_t family, uint64_t number);
 
-} // namespace kubrohost
+} // namespace simhost

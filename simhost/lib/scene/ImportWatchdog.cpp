@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace kubrohost {
+namespace simhost {
 
 std::chrono::seconds ImportTimeLimit() {
     const char* text = std::getenv("KUBRO_IMPORT_SECONDS");
@@ -41,4 +41,4 @@ ImportWatchdog::~ImportWatchdog() {
     watcher.join();
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-namespace kubrohost {
+namespace simhost {
 
 // How long an import may take: KUBRO_IMPORT_SECONDS from the environment (a whole number of
 // seconds from 1), else DefaultImportSeconds.
@@ -35,4 +35,4 @@ private:
     std::thread watcher;
 };
 
-} // namespace kubrohost
+} // namespace simhost

@@ -4,7 +4,7 @@
 #include "scene/GuidText.h"
 #include "scene/JsonSceneParts.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -178,4 +178,4 @@ std::vector<SceneElement> ReadElements(const JsonPlace& place, const Scene& scen
     return elements;
 }
 
-} // namespace kubrohost
+} // namespace simhost

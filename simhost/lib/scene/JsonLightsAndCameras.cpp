@@ -7,7 +7,7 @@
 #include "scene/JsonSceneParts.h"
 #include "scene/JsonTextureParts.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -154,4 +154,4 @@ SceneCameras ReadCameras(const JsonPlace& root, const std::vector<SceneElement>&
     return cameras;
 }
 
-} // namespace kubrohost
+} // namespace simhost

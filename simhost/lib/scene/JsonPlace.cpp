@@ -4,7 +4,7 @@
 
 #include "scene/SceneError.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -126,4 +126,4 @@ void JsonPlace::Expected(const char* what) const {
          (value->is_number() ? "a number " + value->dump() : TypeName()));
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace kubrohost {
+namespace simhost {
 
 // The largest magnitude of a number in a scene file (1e9 m, a million kilometres): scaled by the
 // largest export scale (1e6) and offset by a location offset of the same bound, a length stays far
@@ -56,4 +56,4 @@ private:
     std::string pointer;
 };
 
-} // namespace kubrohost
+} // namespace simhost

@@ -6,7 +6,7 @@
 #include "scene/JsonPlace.h"
 #include "scene/Scene.h"
 
-namespace kubrohost {
+namespace simhost {
 
 std::vector<SceneParameter> ReadParameters(const JsonPlace& place);
 // Reads the elements after the scene's materials, layers and library parts, which they name.
@@ -15,4 +15,4 @@ std::vector<SceneLight> ReadLights(const JsonPlace& place);
 // Reads the camera sets, cameras and view after the elements, whose GUIDs theirs must not repeat.
 SceneCameras ReadCameras(const JsonPlace& root, const std::vector<SceneElement>& elements);
 
-} // namespace kubrohost
+} // namespace simhost

@@ -9,7 +9,7 @@
 #include "scene/JsonTextureParts.h"
 #include "scene/SceneError.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -175,4 +175,4 @@ Scene ReadJsonScene(const std::filesystem::path& file) {
     }
 }
 
-} // namespace kubrohost
+} // namespace simhost

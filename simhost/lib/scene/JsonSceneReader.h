@@ -6,7 +6,7 @@
 
 #include "scene/Scene.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // Both throw SceneError, whose message names the place of the fault as a JSON pointer (and the
 // file, for ReadJsonScene); nothing of a bad scene is kept. Pictures and library folders that the text
@@ -14,4 +14,4 @@ namespace kubrohost {
 Scene ParseJsonScene(std::string_view text, const std::filesystem::path& folder = {});
 Scene ReadJsonScene(const std::filesystem::path& file);
 
-} // namespace kubrohost
+} // namespace simhost

@@ -8,7 +8,7 @@
 #include "scene/JsonPlace.h"
 #include "scene/Scene.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // Pictures are read from files relative to `folder`, the scene file's folder.
 std::vector<SceneTexture> ReadTextures(const JsonPlace& root, const std::filesystem::path& folder);
@@ -18,4 +18,4 @@ LibraryFolders ReadLibraryFolders(const JsonPlace& root, const std::filesystem::
 // Every material's texture number names a texture of the scene, or is 0, when the scene has textures.
 void CheckMaterialTextures(const JsonPlace& root, const SceneModel& model);
 
-} // namespace kubrohost
+} // namespace simhost

@@ -4,7 +4,7 @@
 #include "scene/JsonTextureParts.h"
 #include "scene/ScenePictures.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -160,4 +160,4 @@ void CheckMaterialTextures(const JsonPlace& root, const SceneModel& model) {
     }
 }
 
-} // namespace kubrohost
+} // namespace simhost

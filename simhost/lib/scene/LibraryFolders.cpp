@@ -4,7 +4,7 @@
 #include <cctype>
 #include <system_error>
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::optional<LibraryFile> LibraryFolders::FindByFileName(const std::string& nam
     return Find(byFileName, name);
 }
 
-} // namespace kubrohost
+} // namespace simhost

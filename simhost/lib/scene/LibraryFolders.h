@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace kubrohost {
+namespace simhost {
 
 struct LibraryFile {
     std::filesystem::path location;
@@ -39,4 +39,4 @@ private:
     mutable std::unordered_map<std::string, std::size_t> byFileName;
 };
 
-} // namespace kubrohost
+} // namespace simhost

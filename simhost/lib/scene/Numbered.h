@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace kubrohost {
+namespace simhost {
 
 // Null when the number is out of range.
 template <typename Item> const Item* Numbered(const std::vector<Item>& items, int32_t number) {
@@ -13,4 +13,4 @@ template <typename Item> const Item* Numbered(const std::vector<Item>& items, in
     return &items[static_cast<std::size_t>(number - 1)];
 }
 
-} // namespace kubrohost
+} // namespace simhost

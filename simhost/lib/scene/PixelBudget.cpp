@@ -1,6 +1,6 @@
 #include "scene/PixelBudget.h"
 
-namespace kubrohost {
+namespace simhost {
 
 void PixelBudget::Take(int64_t width, int64_t height, const std::string& what) {
     // Each side is below 2^31, so the product cannot overflow.
@@ -12,4 +12,4 @@ void PixelBudget::Take(int64_t width, int64_t height, const std::string& what) {
     left -= pixels;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -8,7 +8,7 @@
 
 #include "scene/SceneError.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // 2^27 pixels: 512 MiB of 4-byte pixels, e.g. 32 pictures of 2048 x 2048.
 constexpr int64_t MaxScenePixels = int64_t(1) << 27;
@@ -29,4 +29,4 @@ private:
     int64_t left = MaxScenePixels;
 };
 
-} // namespace kubrohost
+} // namespace simhost

@@ -7,7 +7,7 @@
 #include "scene/SampleTextures.h"
 #include "scene/SceneShapes.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -210,4 +210,4 @@ Scene SampleBuilding() {
     return scene;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -5,8 +5,8 @@
 
 #include "scene/Scene.h"
 
-namespace kubrohost {
+namespace simhost {
 
 Scene SampleBuilding();
 
-} // namespace kubrohost
+} // namespace simhost

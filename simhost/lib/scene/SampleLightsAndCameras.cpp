@@ -5,7 +5,7 @@
 
 #include "scene/GuidText.h"
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -71,4 +71,4 @@ void AddSampleLightsAndCameras(Scene& scene) {
     cameras.view.viewCone = 60.0;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -3,10 +3,10 @@
 
 #include "scene/Scene.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // Gives the sample's lamp a point light, an area light (a type that the export leaves out) and a
 // spot light; adds two camera sets and three cameras, the third in no set, and a perspective 3D view.
 void AddSampleLightsAndCameras(Scene& scene);
 
-} // namespace kubrohost
+} // namespace simhost

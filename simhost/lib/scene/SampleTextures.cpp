@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -50,4 +50,4 @@ void AddSampleTextures(SceneModel& model) {
     };
 }
 
-} // namespace kubrohost
+} // namespace simhost

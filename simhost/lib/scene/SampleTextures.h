@@ -3,10 +3,10 @@
 
 #include "scene/SceneModel.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // After the sample's materials: the brick material (1) gets a brick picture, the wall paint (11)
 // shader parameters, one of which names that picture.
 void AddSampleTextures(SceneModel& model);
 
-} // namespace kubrohost
+} // namespace simhost

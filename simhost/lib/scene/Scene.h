@@ -6,7 +6,7 @@
 #include "scene/SceneCameras.h"
 #include "scene/SceneModel.h"
 
-namespace kubrohost {
+namespace simhost {
 
 struct Scene {
     SceneAttributes attributes; // layers, material attributes, library parts
@@ -14,4 +14,4 @@ struct Scene {
     SceneCameras cameras;       // camera sets, floor plan cameras and the 3D window's view
 };
 
-} // namespace kubrohost
+} // namespace simhost

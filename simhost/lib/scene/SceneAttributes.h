@@ -10,7 +10,7 @@
 #include "LibraryFunctions.h"
 #include "scene/LibraryFolders.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // One attribute: its index (the host's number of it, from 1; indices need not be consecutive) and
 // its name (UTF-8; the host cuts names to 255 bytes when it hands them out).
@@ -49,4 +49,4 @@ struct SceneAttributes {
     LibraryFolders libraryFolders;
 };
 
-} // namespace kubrohost
+} // namespace simhost

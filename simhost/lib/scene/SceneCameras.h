@@ -7,7 +7,7 @@
 
 #include "scene/SceneModel.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // Where the eye is and where it looks, metres.
 struct ScenePerspective {
@@ -38,4 +38,4 @@ struct SceneCameras {
     ScenePerspective view;
 };
 
-} // namespace kubrohost
+} // namespace simhost

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace kubrohost {
+namespace simhost {
 
 class SceneError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace kubrohost
+} // namespace simhost

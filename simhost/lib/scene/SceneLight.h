@@ -8,7 +8,7 @@
 #include "LightRecord.h"
 #include "scene/SceneTextures.h"
 
-namespace kubrohost {
+namespace simhost {
 
 struct SceneLight {
     int32_t type = KH_LIGHT_POINT;                   // KH_LIGHT_... or any other host type
@@ -26,4 +26,4 @@ struct SceneLight {
     std::vector<SceneExtraParameter> parameters; // the light's extra parameters, in host order
 };
 
-} // namespace kubrohost
+} // namespace simhost

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace kubrohost {
+namespace simhost {
 
 int32_t SceneBody::AddVertex(double x, double y, double z) {
     vertices.push_back(SceneVertex{x, y, z});
@@ -69,4 +69,4 @@ const SceneElement* SceneModel::FindElement(const SceneGuid& guid) const {
     return lookUp();
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -14,7 +14,7 @@
 #include "scene/SceneLight.h"
 #include "scene/SceneTextures.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // Sixteen bytes in the order of the GUID's text form.
 using SceneGuid = std::array<std::uint8_t, 16>;
@@ -150,4 +150,4 @@ private:
     mutable std::size_t lastFound = 0;
 };
 
-} // namespace kubrohost
+} // namespace simhost

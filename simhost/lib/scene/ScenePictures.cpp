@@ -8,7 +8,7 @@
 
 #include <stb/stb_image.h>
 
-namespace kubrohost {
+namespace simhost {
 
 namespace {
 
@@ -83,4 +83,4 @@ SceneTexture TextureOfColor(const std::string& name, int32_t width, int32_t heig
     return texture;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -9,7 +9,7 @@
 #include "scene/PixelBudget.h"
 #include "scene/SceneModel.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // Nothing when the bytes or the file are no picture that the host reads (a file that is not a
 // regular file is none). The picture's pixels are taken from `budget` as its header gives them,
@@ -24,4 +24,4 @@ std::optional<SceneTexture> TextureOfPictureFile(const std::string& name, const 
 SceneTexture TextureOfColor(const std::string& name, int32_t width, int32_t height, const SceneColor& color,
                             PixelBudget& budget);
 
-} // namespace kubrohost
+} // namespace simhost

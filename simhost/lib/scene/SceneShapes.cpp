@@ -1,6 +1,6 @@
 #include "scene/SceneShapes.h"
 
-namespace kubrohost {
+namespace simhost {
 
 SceneBody BoxBody(const SceneVertex& low, const SceneVertex& high, int32_t material) {
     SceneBody body;
@@ -37,4 +37,4 @@ SceneBody GableBody(const SceneVertex& low, const SceneVertex& high, int32_t mat
     return body;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -3,7 +3,7 @@
 
 #include "scene/SceneModel.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // An axis-aligned box: 8 vertices, 6 four-cornered faces; the top face is split into two
 // triangles, so that one polygon has two convex parts.
@@ -13,4 +13,4 @@ SceneBody BoxBody(const SceneVertex& low, const SceneVertex& high, int32_t mater
 // height high.z: 6 vertices, two slopes and two gable ends.
 SceneBody GableBody(const SceneVertex& low, const SceneVertex& high, int32_t material);
 
-} // namespace kubrohost
+} // namespace simhost

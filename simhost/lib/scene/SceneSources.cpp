@@ -8,7 +8,7 @@
 #include "scene/JsonSceneReader.h"
 #include "scene/PixelBudget.h"
 
-namespace kubrohost {
+namespace simhost {
 
 Scene LoadSceneFile(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
@@ -24,4 +24,4 @@ Scene LoadSceneFile(const std::filesystem::path& file) {
     }
 }
 
-} // namespace kubrohost
+} // namespace simhost

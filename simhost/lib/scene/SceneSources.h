@@ -6,11 +6,11 @@
 
 #include "scene/Scene.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // A ".json" file is a scene file; any other is read with assimp. Throws SceneError naming the
 // file and the place of the fault; e.g. host.GetScene() = LoadSceneFile(path) keeps the old scene
 // then. Running out of memory while loading is such a SceneError too.
 Scene LoadSceneFile(const std::filesystem::path& file);
 
-} // namespace kubrohost
+} // namespace simhost

@@ -1,6 +1,6 @@
 #include "scene/SceneTextures.h"
 
-namespace kubrohost {
+namespace simhost {
 
 SceneExtraParameter SceneExtraParameter::Number(std::string name, double value) {
     SceneExtraParameter parameter;
@@ -62,4 +62,4 @@ long SceneExtraParameter::ItemPosition(int32_t i, int32_t j, std::size_t itemCou
     return static_cast<std::size_t>(position) < itemCount ? position : -1;
 }
 
-} // namespace kubrohost
+} // namespace simhost

@@ -8,7 +8,7 @@
 
 #include "ExtraParameterFunctions.h"
 
-namespace kubrohost {
+namespace simhost {
 
 // One extra parameter. The host keeps the type and the array flag apart: an array of type
 // KH_EXTRA_NUMBER_ARRAY holds `numbers`, one of KH_EXTRA_TEXT_ARRAY `texts`, each dim1 rows of
@@ -68,4 +68,4 @@ struct SceneTexture {
     bool mirrorY = false;
 };
 
-} // namespace kubrohost
+} // namespace simhost
