@@ -155,7 +155,7 @@ TEST_F(ModalDialogTest, ADisabledItemRefusesTheUser) {
     EXPECT_NE(Host().Dialogs().FirstRefusal().find("the item is disabled"), std::string::npos);
 
     // A script may pass over an item that is greyed out, as a user would; the rest still applies.
-    script = std::make_unique<kubrohost::ScriptAnswers>(
+    script = std::make_unique<simhost::ScriptAnswers>(
         nlohmann::json::parse(
             R"({"answers": [{"dialog": 900, "actions": [{"click": 3, "ifEnabled": true}, {"click": 1}]}]})"),
         "test");
