@@ -2,9 +2,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sched.h>
+#include <string_view>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,9 +63,32 @@ int StartAndLeave(void* shared) {
     ::_exit(0);
 }
 
+// The first executable of that name in PATH's folders, as execvp would find it; empty when none is.
+std::string FindOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    for (;;) {
+        const std::size_t end = folders.find(':');
+        const std::string_view folder = folders.substr(0, end);
+        const std::string candidate = std::string(folder.empty() ? "." : folder) + "/" + name;
+        struct stat info {};
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (end == std::string_view::npos)
+            return {};
+        folders.remove_prefix(end + 1);
+    }
+}
+
 } // namespace
 
 int StartDetached(const std::string& program, const std::vector<std::string>& arguments) {
+    // Looked up before the children run: they may call nothing that allocates.
+    const bool searched = !program.empty() && program.find('/') == std::string::npos;
+    const std::string path = searched ? FindOnPath(program) : program;
+    if (searched && path.empty())
+        return ENOENT;
     std::vector<std::string> texts;
     texts.reserve(arguments.size() + 1);
     texts.push_back(program);
@@ -76,7 +102,7 @@ int StartDetached(const std::string& program, const std::vector<std::string>& ar
                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (stacks == MAP_FAILED)
         return errno;
-    Start start{program.c_str(), argv.data(), static_cast<char*>(stacks) + StackSize};
+    Start start{path.c_str(), argv.data(), static_cast<char*>(stacks) + StackSize};
     // No signal handler of the host may run in the children, which share its memory.
     sigset_t all;
     sigset_t previous;

@@ -1,54 +1,23 @@
 #include "SystemShell.h"
 
-#include <cerrno>
-#include <cstring>
 #include <exception>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string_view>
 #include <strings.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "DB/DB.h"
-
-extern char** environ;
+#include "ProgramStart.h"
 
 namespace os {
 
 namespace {
 
-// Waits for a child of ours; its exit status, or -1 when it could not be waited for.
-int WaitForChild(pid_t child) {
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0)
-        if (errno != EINTR)
-            return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Starts xdg-open with the address as its only argument: no shell ever sees the address. A short-lived
-// child starts the opener and ends at once, so that the system, not the add-on, reaps the opener: the
-// add-on keeps no thread and leaves no zombie, however long the browser runs.
+// Starts xdg-open with the address as its only argument: no shell ever sees the address. It is
+// started detached, so that the system, not the add-on, reaps it: the add-on keeps no thread and
+// leaves no zombie, however long the browser runs.
 class DesktopShell : public SystemShell {
 public:
     bool StartOpener(const std::string& address) override {
-        posix_spawn_file_actions_t actions;
-        if (posix_spawn_file_actions_init(&actions) != 0)
-            return false;
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addclosefrom_np(&actions, 3); // the host's own files stay its own
-        char program[] = "xdg-open";
-        std::string argument = address;
-        char* arguments[] = {program, argument.data(), nullptr};
-        // Everything the child needs is made before the fork: it only spawns and exits.
-        const pid_t starter = ::fork();
-        if (starter == 0) {
-            pid_t opener = 0;
-            ::_exit(posix_spawnp(&opener, program, &actions, nullptr, arguments, environ) == 0 ? 0 : 1);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        return starter > 0 && WaitForChild(starter) == 0;
+        return StartDetached("xdg-open", {address}) == 0;
     }
 
     // The desktop has no system beep to give; the host program shows none.
