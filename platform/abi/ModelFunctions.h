@@ -3,7 +3,13 @@
  * Numbers that select an element, body, polygon, vertex or material start at 1. A body's
  * geometry comes over in bulk, one call per array, into buffers that the add-on allocates: ask
  * getBody for the sizes first. A buffer smaller than the host's array answers KH_ERR_BADPARS and
- * fills nothing. A number out of range answers KH_ERR_BADINDEX. */
+ * fills nothing. A number out of range answers KH_ERR_BADINDEX.
+ *
+ * A host may also lend a body's arrays instead of copying them (the lend calls at the end): read-only
+ * views of its own storage, a pointer and a count each, valid until the add-on releases the model or
+ * the host call that it runs in returns; the host changes no lent array while the add-on runs. A host
+ * that cannot lend an array (it keeps it in another layout, or reports failures of single items in
+ * it) answers KH_ERR_NOTSUPPORTED, and the add-on fetches the array with the copying call. */
 #ifndef KUBRO_ABI_MODEL_FUNCTIONS_H
 #define KUBRO_ABI_MODEL_FUNCTIONS_H
 
@@ -67,6 +73,32 @@ typedef struct KHTextureCoordinate {
     int32_t reserved;
 } KHTextureCoordinate;
 
+/* The lent forms of the records above: a lent array has no failures of single items. */
+typedef struct KHPolygonRecord {
+    int32_t materialIndex;
+    int32_t firstConvexPolygon;
+    int32_t convexPolygonCount;
+} KHPolygonRecord;
+
+typedef struct KHConvexPolygonRecord {
+    int32_t firstVertexIndex;
+    int32_t vertexCount;
+} KHConvexPolygonRecord;
+
+typedef struct KHTexturePair {
+    double u, v;
+} KHTexturePair;
+
+/* The three arrays that getBodyPolygons copies, lent together. */
+typedef struct KHBodyPolygonViews {
+    const KHPolygonRecord* polygons;
+    int32_t polygonCount;
+    const KHConvexPolygonRecord* convexPolygons;
+    int32_t convexPolygonCount;
+    const int32_t* vertexIndices;
+    int32_t vertexIndexCount;
+} KHBodyPolygonViews;
+
 typedef struct KHMaterial {
     int32_t externalReference; /* a host material attribute index when positive */
     int32_t textureIndex;      /* the model's texture number, 0 for none */
@@ -102,6 +134,14 @@ typedef struct KHModelFunctions {
     KHErr (*getLight)(struct KHHost* host, int32_t element, int32_t light, KHLight* record);
     /* *available becomes 1 when the host gives an attribute reader for the model, else 0. */
     KHErr (*getAttributeReader)(struct KHHost* host, uint8_t* available);
+    /* Lent views (see the top); counts equal those of getBody. */
+    KHErr (*lendBodyVertices)(struct KHHost* host, int32_t element, int32_t body, const KHVertex** vertices,
+                              int32_t* count);
+    KHErr (*lendBodyPolygons)(struct KHHost* host, int32_t element, int32_t body, KHBodyPolygonViews* views);
+    /* *count is the body's vertex count, or 0 (and *coordinates null) for a body without texture
+     * coordinates, every one of which is (0, 0). */
+    KHErr (*lendBodyTextureCoordinates)(struct KHHost* host, int32_t element, int32_t body,
+                                        const KHTexturePair** coordinates, int32_t* count);
 } KHModelFunctions;
 
 #ifdef __cplusplus

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "HostLibrary.h"
 #include "LightCalls.h"
@@ -168,6 +170,68 @@ KHErr GetBodyTextureCoordinates(KHHost* host, int32_t element, int32_t body, KHT
     return KH_NOERROR;
 }
 
+// The scene's arrays are lent as they stand: their records have the lent records' layout.
+static_assert(sizeof(ScenePolygon) == sizeof(KHPolygonRecord) &&
+              offsetof(ScenePolygon, material) == offsetof(KHPolygonRecord, materialIndex) &&
+              offsetof(ScenePolygon, firstConvexPolygon) == offsetof(KHPolygonRecord, firstConvexPolygon) &&
+              offsetof(ScenePolygon, convexPolygonCount) == offsetof(KHPolygonRecord, convexPolygonCount));
+static_assert(sizeof(SceneConvexPolygon) == sizeof(KHConvexPolygonRecord) &&
+              offsetof(SceneConvexPolygon, firstVertexIndex) ==
+                  offsetof(KHConvexPolygonRecord, firstVertexIndex) &&
+              offsetof(SceneConvexPolygon, vertexCount) == offsetof(KHConvexPolygonRecord, vertexCount));
+static_assert(sizeof(SceneTextureCoordinate) == sizeof(KHTexturePair) &&
+              offsetof(SceneTextureCoordinate, u) == offsetof(KHTexturePair, u) &&
+              offsetof(SceneTextureCoordinate, v) == offsetof(KHTexturePair, v));
+
+// Lending skips the copying calls, so an array is not lent while a fault rule names a call that
+// serves it: the copying call then reports the fault as ever.
+bool LendsUnlessNamed(KHHost* host, std::initializer_list<std::string_view> calls) {
+    const FaultInjector& faults = FaultsOf(host);
+    return std::none_of(calls.begin(), calls.end(),
+                        [&](std::string_view call) { return faults.Names(call); });
+}
+
+KHErr LendBodyVertices(KHHost* host, int32_t element, int32_t body, const KHVertex** vertices,
+                       int32_t* count) {
+    if (!LendsUnlessNamed(host, {"model.getBodyVertices"}))
+        return KH_ERR_NOTSUPPORTED;
+    const SceneBody* found = BodyAt(host, element, body);
+    if (found == nullptr)
+        return KH_ERR_BADINDEX;
+    *vertices = reinterpret_cast<const KHVertex*>(found->vertices.data());
+    *count = Count(found->vertices.size());
+    return KH_NOERROR;
+}
+
+KHErr LendBodyPolygons(KHHost* host, int32_t element, int32_t body, KHBodyPolygonViews* views) {
+    if (!LendsUnlessNamed(host, {"model.getBodyPolygons", "model.polygon", "model.convexPolygon"}))
+        return KH_ERR_NOTSUPPORTED;
+    const SceneBody* found = BodyAt(host, element, body);
+    if (found == nullptr)
+        return KH_ERR_BADINDEX;
+    views->polygons = reinterpret_cast<const KHPolygonRecord*>(found->polygons.data());
+    views->polygonCount = Count(found->polygons.size());
+    views->convexPolygons = reinterpret_cast<const KHConvexPolygonRecord*>(found->convexPolygons.data());
+    views->convexPolygonCount = Count(found->convexPolygons.size());
+    views->vertexIndices = found->vertexIndices.data();
+    views->vertexIndexCount = Count(found->vertexIndices.size());
+    return KH_NOERROR;
+}
+
+KHErr LendBodyTextureCoordinates(KHHost* host, int32_t element, int32_t body,
+                                 const KHTexturePair** coordinates, int32_t* count) {
+    if (!LendsUnlessNamed(host, {"model.getBodyTextureCoordinates", "model.textureCoordinate"}))
+        return KH_ERR_NOTSUPPORTED;
+    const SceneBody* found = BodyAt(host, element, body);
+    if (found == nullptr)
+        return KH_ERR_BADINDEX;
+    // A body holds a coordinate for every vertex or none.
+    const bool given = found->textureCoordinates.size() == found->vertices.size();
+    *coordinates = given ? reinterpret_cast<const KHTexturePair*>(found->textureCoordinates.data()) : nullptr;
+    *count = given ? Count(found->vertices.size()) : 0;
+    return KH_NOERROR;
+}
+
 const SceneMaterial* MaterialAt(KHHost* host, int32_t material) {
     const SceneModel& model = ModelOf(host);
     if (material < 1 || static_cast<std::size_t>(material) > model.materials.size())
@@ -243,6 +307,9 @@ const KHModelFunctions table = {
     .getLightCount = ElementLightCount,
     .getLight = ElementLight,
     .getAttributeReader = GetAttributeReader,
+    .lendBodyVertices = LendBodyVertices,
+    .lendBodyPolygons = LendBodyPolygons,
+    .lendBodyTextureCoordinates = LendBodyTextureCoordinates,
 };
 
 } // namespace

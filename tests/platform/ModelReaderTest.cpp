@@ -1,9 +1,12 @@
 // The model stand-in reads the host's model over the table: what the scene holds comes back,
 // bodies come over one call per array, and host failures reach the add-on as exceptions.
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ACAPI/HostConnection.h"
 #include "GS/Exceptions.h"
 #include "HostFixture.h"
 #include "ModelerAPI/EXPGetModel.h"
@@ -135,6 +138,72 @@ TEST_F(ModelReaderTest, ReadsEachArrayOfABodyOnce) {
     // Refilled, the body reads afresh: now the second calls fail.
     ReadBody(1, 1);
     EXPECT_THROW(meshBody.GetVertex(1, &vertex), GS::GSException);
+}
+
+// Every corner of the body as the readers give it: vertex number, point and texture coordinate.
+std::vector<double> CornersOf(const ModelerAPI::MeshBody& body) {
+    std::vector<double> corners;
+    ModelerAPI::Polygon polygon;
+    ModelerAPI::ConvexPolygon convex;
+    ModelerAPI::Vertex vertex;
+    ModelerAPI::TextureCoordinate uv;
+    ModelerAPI::AttributeIndex material;
+    for (Int32 p = 1; p <= body.GetPolygonCount(); ++p) {
+        body.GetPolygon(p, &polygon);
+        polygon.GetMaterialIndex(material);
+        corners.push_back(material.GetIndex());
+        for (Int32 c = 1; c <= polygon.GetConvexPolygonCount(); ++c) {
+            polygon.GetConvexPolygon(c, &convex);
+            for (Int32 k = 1; k <= convex.GetVertexCount(); ++k) {
+                body.GetVertex(convex.GetVertexIndex(k), &vertex);
+                polygon.GetTextureCoordinate(&vertex, &uv);
+                corners.insert(corners.end(), {static_cast<double>(convex.GetVertexIndex(k)), vertex.x,
+                                               vertex.y, vertex.z, uv.u, uv.v});
+            }
+        }
+    }
+    return corners;
+}
+
+// The host lends its arrays where it can; a host built before it could (its model table ends
+// before the lend calls) copies them, and the readers give the same body either way.
+TEST_F(ModelReaderTest, AHostThatLendsNoArraysGivesTheSameBodies) {
+    Host().GetScene().model.elements[0].bodies[1].textureCoordinates.clear(); // all (0, 0)
+    std::vector<std::vector<double>> lent;
+    for (Int32 body = 1; body <= 2; ++body) {
+        ReadBody(1, body);
+        lent.push_back(CornersOf(meshBody));
+    }
+    EXPECT_EQ(meshBody.TallyConvexPolygons(3).count, 1u);
+
+    const KHHostFunctions* connected = ACAPI::HostFunctions();
+    KHModelFunctions olderModel = *connected->model;
+    olderModel.size = offsetof(KHModelFunctions, lendBodyVertices);
+    KHHostFunctions olderTable = *connected;
+    olderTable.model = &olderModel;
+    ACAPI::Connect(&olderTable);
+    for (Int32 body = 1; body <= 2; ++body) {
+        ReadBody(1, body);
+        EXPECT_EQ(CornersOf(meshBody), lent[static_cast<std::size_t>(body - 1)]) << body;
+    }
+    ReadBody(1, 1);
+    const ModelerAPI::MeshBody::ConvexPolygonTally box = meshBody.TallyConvexPolygons(3);
+    EXPECT_EQ(box.count, 7u); // five quads and the top face in two triangles
+    EXPECT_EQ(box.vertices, 26u);
+    ACAPI::Connect(connected);
+
+    // The tally reads every polygon, so a polygon that fails fails it.
+    for (const char* call : {"model.polygon", "model.convexPolygon"}) {
+        Host().Faults().Fail(call, kFault);
+        ReadBody(1, 1);
+        try {
+            meshBody.TallyConvexPolygons(3);
+            ADD_FAILURE() << call;
+        } catch (const GS::GSException& exception) {
+            EXPECT_EQ(exception.GetErrorCode(), kFault) << call;
+        }
+        Host().Faults().Clear();
+    }
 }
 
 TEST_F(ModelReaderTest, TextureCoordinatesAreFoundByTheirPoint) {

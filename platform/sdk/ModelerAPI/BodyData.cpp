@@ -1,5 +1,7 @@
 #include "ModelerAPI/BodyData.h"
 
+#include <algorithm>
+
 #include "ACAPI/HostConnection.h"
 #include "ModelerAPI/HostFailure.h"
 
@@ -15,55 +17,166 @@ bool Within(Int32 first, Int32 count, Int32 size) {
     return (from <= limit) & (static_cast<UInt32>(count) <= limit - from);
 }
 
+// Loaded arrays are never null, so that the pointer says whether an array is loaded; an empty one
+// may come as null and is never indexed.
+template <typename Item> const Item* Loaded(const Item* items) {
+    static const Item none{};
+    return items != nullptr ? items : &none;
+}
+
+std::size_t Size(Int32 count) {
+    return static_cast<std::size_t>(count < 0 ? 0 : count);
+}
+
+// Splits fetched records into the lent layout and their statuses; the statuses are kept only when
+// one of them is a failure.
+template <typename Fetched, typename Record, typename Convert>
+void Split(const Fetched* fetched, Int32 count, FetchBuffer<Record>& records, FetchBuffer<KHErr>& statuses,
+           const Record*& recordsOut, const KHErr*& statusOut, Convert convert) {
+    Record* into = records.Prepare(count);
+    KHErr* status = statuses.Prepare(count);
+    bool failed = false;
+    for (std::size_t i = 0; i < Size(count); ++i) {
+        into[i] = convert(fetched[i]);
+        status[i] = fetched[i].status;
+        failed |= status[i] != KH_NOERROR;
+    }
+    recordsOut = Loaded<Record>(into);
+    statusOut = failed ? status : nullptr;
+}
+
 } // namespace
 
 void BodyData::Reset(Int32 elementNumber, Int32 bodyNumber, const KHBodyInfo& bodyInfo) {
     element = elementNumber;
     body = bodyNumber;
     info = bodyInfo;
-    verticesLoaded = polygonsLoaded = textureCoordinatesLoaded = false;
+    vertices = nullptr;
+    polygons = nullptr;
+    polygonStatus = nullptr;
+    convexPolygons = nullptr;
+    convexPolygonStatus = nullptr;
+    vertexIndices = nullptr;
+    textureCoordinates = nullptr;
+    textureCoordinateStatus = nullptr;
+    vertexIndicesInRange = false;
     lastVertexRead = 0;
 }
 
 void BodyData::LoadVertices() {
+    const KHVertex* lent = nullptr;
+    Int32 lentCount = 0;
+    if (ACAPI::HostCall<&KHHostFunctions::model, &KHModelFunctions::lendBodyVertices>(
+            element, body, &lent, &lentCount) == KH_NOERROR &&
+        lentCount == info.vertexCount) {
+        vertices = Loaded(lent);
+        return;
+    }
+    KHVertex* into = fetchedVertices.Prepare(info.vertexCount);
     const KHErr err = ACAPI::HostCall<&KHHostFunctions::model, &KHModelFunctions::getBodyVertices>(
-        element, body, vertices.Prepare(info.vertexCount), info.vertexCount);
+        element, body, into, info.vertexCount);
     if (err != KH_NOERROR)
         ThrowHostFailure("cannot read the vertices of a body", err);
-    verticesLoaded = true;
+    vertices = Loaded<KHVertex>(into);
 }
 
 void BodyData::LoadPolygons() {
+    if (!LendPolygons())
+        FetchPolygons();
+    CheckPolygons();
+}
+
+bool BodyData::LendPolygons() {
+    KHBodyPolygonViews views{};
+    if (ACAPI::HostCall<&KHHostFunctions::model, &KHModelFunctions::lendBodyPolygons>(element, body,
+                                                                                      &views) != KH_NOERROR ||
+        views.polygonCount != info.polygonCount || views.convexPolygonCount != info.convexPolygonCount ||
+        views.vertexIndexCount != info.vertexIndexCount)
+        return false;
+    polygons = Loaded(views.polygons);
+    convexPolygons = views.convexPolygons;
+    vertexIndices = views.vertexIndices;
+    polygonStatus = convexPolygonStatus = nullptr;
+    return true;
+}
+
+void BodyData::FetchPolygons() {
+    KHPolygon* polygonsInto = fetchedPolygons.Prepare(info.polygonCount);
+    KHConvexPolygon* convexInto = fetchedConvexPolygons.Prepare(info.convexPolygonCount);
+    Int32* indicesInto = fetchedVertexIndices.Prepare(info.vertexIndexCount);
     const KHErr err = ACAPI::HostCall<&KHHostFunctions::model, &KHModelFunctions::getBodyPolygons>(
-        element, body, polygons.Prepare(info.polygonCount), info.polygonCount,
-        convexPolygons.Prepare(info.convexPolygonCount), info.convexPolygonCount,
-        vertexIndices.Prepare(info.vertexIndexCount), info.vertexIndexCount);
+        element, body, polygonsInto, info.polygonCount, convexInto, info.convexPolygonCount, indicesInto,
+        info.vertexIndexCount);
     if (err != KH_NOERROR)
         ThrowHostFailure("cannot read the polygons of a body", err);
+    Split(polygonsInto, info.polygonCount, polygonRecords, polygonStatuses, polygons, polygonStatus,
+          [](const KHPolygon& polygon) {
+              return KHPolygonRecord{polygon.materialIndex, polygon.firstConvexPolygon,
+                                     polygon.convexPolygonCount};
+          });
+    Split(convexInto, info.convexPolygonCount, convexPolygonRecords, convexPolygonStatuses, convexPolygons,
+          convexPolygonStatus, [](const KHConvexPolygon& convex) {
+              return KHConvexPolygonRecord{convex.firstVertexIndex, convex.vertexCount};
+          });
+    vertexIndices = indicesInto;
+}
+
+void BodyData::CheckPolygons() {
     // The readers index these arrays without further checks. Every entry is tested, without a
-    // branch for each, as this runs for every body in three walks.
+    // branch for each, as this runs for every body of every walk.
     bool inside = true;
-    for (Int32 p = 0; p < info.polygonCount; ++p) {
-        const KHPolygon& polygon = polygons[static_cast<std::size_t>(p)];
-        inside &= Within(polygon.firstConvexPolygon, polygon.convexPolygonCount, info.convexPolygonCount);
-    }
+    for (std::size_t p = 0; p < Size(info.polygonCount); ++p)
+        inside &=
+            Within(polygons[p].firstConvexPolygon, polygons[p].convexPolygonCount, info.convexPolygonCount);
     if (!inside)
         ThrowHostFailure("a polygon names convex polygons that the body does not have", KH_ERR_GENERAL);
-    for (Int32 c = 0; c < info.convexPolygonCount; ++c) {
-        const KHConvexPolygon& convex = convexPolygons[static_cast<std::size_t>(c)];
-        inside &= Within(convex.firstVertexIndex, convex.vertexCount, info.vertexIndexCount);
-    }
+    for (std::size_t c = 0; c < Size(info.convexPolygonCount); ++c)
+        inside &=
+            Within(convexPolygons[c].firstVertexIndex, convexPolygons[c].vertexCount, info.vertexIndexCount);
     if (!inside)
         ThrowHostFailure("a convex polygon names vertex entries that the body does not have", KH_ERR_GENERAL);
-    polygonsLoaded = true;
+    // A vertex number out of range is the failure of the vertex read, not of the polygons.
+    const auto vertexCount = static_cast<UInt32>(info.vertexCount < 0 ? 0 : info.vertexCount);
+    bool inRange = true;
+    for (std::size_t i = 0; i < Size(info.vertexIndexCount); ++i)
+        inRange &= static_cast<UInt32>(vertexIndices[i]) - 1u < vertexCount;
+    vertexIndicesInRange = inRange;
 }
 
 void BodyData::LoadTextureCoordinates() {
+    const KHTexturePair* lent = nullptr;
+    Int32 lentCount = 0;
+    if (ACAPI::HostCall<&KHHostFunctions::model, &KHModelFunctions::lendBodyTextureCoordinates>(
+            element, body, &lent, &lentCount) == KH_NOERROR) {
+        if (lent != nullptr && lentCount == info.vertexCount) {
+            textureCoordinates = lent;
+            textureCoordinateStatus = nullptr;
+            return;
+        }
+        if (lent == nullptr && lentCount == 0) {
+            // Zeroed once for the largest body: nothing writes them.
+            if (zeroedPairs < info.vertexCount) {
+                std::fill_n(zeroPairs.Prepare(info.vertexCount), Size(info.vertexCount), KHTexturePair{});
+                zeroedPairs = info.vertexCount;
+            }
+            textureCoordinates = Loaded<KHTexturePair>(zeroPairs.Prepare(info.vertexCount));
+            textureCoordinateStatus = nullptr;
+            return;
+        }
+    }
+    FetchTextureCoordinates();
+}
+
+void BodyData::FetchTextureCoordinates() {
+    KHTextureCoordinate* into = fetchedTextureCoordinates.Prepare(info.vertexCount);
     const KHErr err = ACAPI::HostCall<&KHHostFunctions::model, &KHModelFunctions::getBodyTextureCoordinates>(
-        element, body, textureCoordinates.Prepare(info.vertexCount), info.vertexCount);
+        element, body, into, info.vertexCount);
     if (err != KH_NOERROR)
         ThrowHostFailure("cannot read the texture coordinates of a body", err);
-    textureCoordinatesLoaded = true;
+    Split(into, info.vertexCount, texturePairs, textureCoordinateStatuses, textureCoordinates,
+          textureCoordinateStatus, [](const KHTextureCoordinate& coordinate) {
+              return KHTexturePair{coordinate.u, coordinate.v};
+          });
 }
 
 } // namespace ModelerAPI

@@ -1,11 +1,14 @@
-// The geometry of one mesh body, fetched from the host in bulk, one call per array, the first
-// time a reader needs that array. Bodies, polygons and convex polygons share it, so that the
-// per-vertex paths are array reads.
+// The geometry of one mesh body, each array asked of the host the first time a reader needs it:
+// lent by the host where it can, else fetched in bulk, one call per array. Bodies, polygons and
+// convex polygons share it, so that the per-vertex paths are array reads.
 #pragma once
+
+#include <cstddef>
 
 #include "GS/Types.h"
 #include "ModelFunctions.h"
 #include "ModelerAPI/FetchBuffer.h"
+#include "ModelerAPI/HostFailure.h"
 
 namespace ModelerAPI {
 
@@ -14,22 +17,59 @@ struct BodyData {
     Int32 body = 0;
     KHBodyInfo info{};
 
-    FetchBuffer<KHVertex> vertices;
-    FetchBuffer<KHPolygon> polygons;
-    FetchBuffer<KHConvexPolygon> convexPolygons;
-    FetchBuffer<Int32> vertexIndices;
-    FetchBuffer<KHTextureCoordinate> textureCoordinates;
-    bool verticesLoaded = false;
-    bool polygonsLoaded = false;
-    bool textureCoordinatesLoaded = false;
+    // The arrays that the readers index, of the sizes in `info`: the host's own or the buffers
+    // below. Null until loaded. A status array is null when no item of its array failed.
+    const KHVertex* vertices = nullptr;
+    const KHPolygonRecord* polygons = nullptr;
+    const KHErr* polygonStatus = nullptr;
+    const KHConvexPolygonRecord* convexPolygons = nullptr;
+    const KHErr* convexPolygonStatus = nullptr;
+    const Int32* vertexIndices = nullptr;
+    const KHTexturePair* textureCoordinates = nullptr;
+    const KHErr* textureCoordinateStatus = nullptr;
+    // Every vertex index of the body names one of its vertices.
+    bool vertexIndicesInRange = false;
 
     // The vertex that was read last: texture coordinates are asked for at the point just read.
     Int32 lastVertexRead = 0;
 
+    // Throw the failure that the host reported for polygon or convex polygon `at` (0-based), if any.
+    void ThrowIfPolygonFailed(std::size_t at) const {
+        if (polygonStatus != nullptr && polygonStatus[at] != KH_NOERROR)
+            ThrowHostFailure("cannot read a polygon", polygonStatus[at]);
+    }
+    void ThrowIfConvexPolygonFailed(std::size_t at) const {
+        if (convexPolygonStatus != nullptr && convexPolygonStatus[at] != KH_NOERROR)
+            ThrowHostFailure("cannot read a convex polygon", convexPolygonStatus[at]);
+    }
+
     void Reset(Int32 element, Int32 body, const KHBodyInfo& info);
+    // Each throws the host's failure, or one for arrays whose records point outside them.
     void LoadVertices();
     void LoadPolygons();
     void LoadTextureCoordinates();
+
+private:
+    bool LendPolygons();
+    void FetchPolygons();
+    void FetchTextureCoordinates();
+    void CheckPolygons();
+
+    // Storage for arrays that the host copies rather than lends.
+    FetchBuffer<KHVertex> fetchedVertices;
+    FetchBuffer<KHPolygon> fetchedPolygons;
+    FetchBuffer<KHPolygonRecord> polygonRecords;
+    FetchBuffer<KHErr> polygonStatuses;
+    FetchBuffer<KHConvexPolygon> fetchedConvexPolygons;
+    FetchBuffer<KHConvexPolygonRecord> convexPolygonRecords;
+    FetchBuffer<KHErr> convexPolygonStatuses;
+    FetchBuffer<Int32> fetchedVertexIndices;
+    FetchBuffer<KHTextureCoordinate> fetchedTextureCoordinates;
+    FetchBuffer<KHTexturePair> texturePairs;
+    FetchBuffer<KHErr> textureCoordinateStatuses;
+    // (0, 0) for the bodies without texture coordinates: never written but to be zeroed.
+    FetchBuffer<KHTexturePair> zeroPairs;
+    Int32 zeroedPairs = 0;
 };
 
 } // namespace ModelerAPI

@@ -22,4 +22,27 @@ std::shared_ptr<BodyData>& MeshBody::FreeArrays() {
     return replaced;
 }
 
+MeshBody::ConvexPolygonTally MeshBody::TallyConvexPolygons(Int32 minimumVertexCount) const {
+    BodyData& arrays = *data;
+    ConvexPolygonTally tally;
+    if (arrays.info.polygonCount < 1)
+        return tally;
+    if (arrays.polygons == nullptr)
+        arrays.LoadPolygons();
+    for (std::size_t p = 0; p < static_cast<std::size_t>(arrays.info.polygonCount); ++p) {
+        arrays.ThrowIfPolygonFailed(p);
+        const auto first = static_cast<std::size_t>(arrays.polygons[p].firstConvexPolygon);
+        const std::size_t end = first + static_cast<std::size_t>(arrays.polygons[p].convexPolygonCount);
+        for (std::size_t c = first; c < end; ++c) {
+            arrays.ThrowIfConvexPolygonFailed(c);
+            const Int32 vertexCount = arrays.convexPolygons[c].vertexCount;
+            if (vertexCount >= minimumVertexCount) {
+                ++tally.count;
+                tally.vertices += static_cast<UInt64>(vertexCount);
+            }
+        }
+    }
+    return tally;
+}
+
 } // namespace ModelerAPI

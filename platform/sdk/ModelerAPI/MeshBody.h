@@ -1,5 +1,5 @@
 // A tessellated body of an element: vertices and polygons. The first read of its vertices, of
-// its polygons and of its texture coordinates each fetches the whole array from the host.
+// its polygons and of its texture coordinates each takes the whole array from the host.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,7 @@ public:
         BodyData& arrays = *data;
         if (index < 1 || index > arrays.info.vertexCount)
             ThrowHostFailure("no such vertex", KH_ERR_BADINDEX);
-        if (!arrays.verticesLoaded)
+        if (arrays.vertices == nullptr)
             arrays.LoadVertices();
         const KHVertex& found = arrays.vertices[static_cast<std::size_t>(index - 1)];
         vertex->x = found.x;
@@ -37,15 +37,23 @@ public:
         BodyData& arrays = *data;
         if (index < 1 || index > arrays.info.polygonCount)
             ThrowHostFailure("no such polygon", KH_ERR_BADINDEX);
-        if (!arrays.polygonsLoaded)
+        if (arrays.polygons == nullptr)
             arrays.LoadPolygons();
-        const KHPolygon& found = arrays.polygons[static_cast<std::size_t>(index - 1)];
-        if (found.status != KH_NOERROR)
-            ThrowHostFailure("cannot read a polygon", found.status);
+        const auto at = static_cast<std::size_t>(index - 1);
+        arrays.ThrowIfPolygonFailed(at);
         if (polygon->data != data)
             polygon->data = data;
-        polygon->record = found;
+        polygon->record = arrays.polygons[at];
     }
+
+    // The convex polygons of at least `minimumVertexCount` vertices among those of every polygon,
+    // and their vertices, as reading each polygon and convex polygon would count them; throws what
+    // those reads would throw, at the first item that fails.
+    struct ConvexPolygonTally {
+        UInt64 count = 0;
+        UInt64 vertices = 0;
+    };
+    ConvexPolygonTally TallyConvexPolygons(Int32 minimumVertexCount) const;
 
 private:
     friend class Element;

@@ -18,9 +18,9 @@ double SquaredDistance(const KHVertex& corner, const Vertex& point) {
 } // namespace
 
 void Polygon::FindTextureCoordinate(const Vertex& vertex, TextureCoordinate* coordinate) const {
-    if (!data->textureCoordinatesLoaded)
+    if (data->textureCoordinates == nullptr)
         data->LoadTextureCoordinates();
-    if (!data->verticesLoaded)
+    if (data->vertices == nullptr)
         data->LoadVertices();
     Int32 corner = data->lastVertexRead;
     if (corner < 1 || corner > data->info.vertexCount ||
@@ -30,11 +30,11 @@ void Polygon::FindTextureCoordinate(const Vertex& vertex, TextureCoordinate* coo
         *coordinate = TextureCoordinate();
         return;
     }
-    const KHTextureCoordinate& found = data->textureCoordinates[static_cast<std::size_t>(corner - 1)];
-    if (found.status != KH_NOERROR)
-        ThrowHostFailure("cannot give a texture coordinate", found.status);
-    coordinate->u = found.u;
-    coordinate->v = found.v;
+    const auto at = static_cast<std::size_t>(corner - 1);
+    if (data->textureCoordinateStatus != nullptr && data->textureCoordinateStatus[at] != KH_NOERROR)
+        ThrowHostFailure("cannot give a texture coordinate", data->textureCoordinateStatus[at]);
+    coordinate->u = data->textureCoordinates[at].u;
+    coordinate->v = data->textureCoordinates[at].v;
 }
 
 // The polygon's corner at the point, else the nearest one; 0 for a polygon without corners.
@@ -42,7 +42,7 @@ Int32 Polygon::FindCorner(const Vertex& vertex) const {
     Int32 nearest = 0;
     double nearestDistance = std::numeric_limits<double>::infinity();
     for (Int32 c = 0; c < record.convexPolygonCount; ++c) {
-        const KHConvexPolygon& convex =
+        const KHConvexPolygonRecord& convex =
             data->convexPolygons[static_cast<std::size_t>(record.firstConvexPolygon + c)];
         for (Int32 k = 0; k < convex.vertexCount; ++k) {
             const Int32 number = data->vertexIndices[static_cast<std::size_t>(convex.firstVertexIndex + k)];

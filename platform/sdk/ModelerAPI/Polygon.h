@@ -20,10 +20,10 @@ public:
     void GetConvexPolygon(Int32 index, ConvexPolygon* convexPolygon) const {
         if (index < 1 || index > record.convexPolygonCount)
             ThrowHostFailure("no such convex polygon", KH_ERR_BADINDEX);
-        const KHConvexPolygon& convex =
-            data->convexPolygons[static_cast<std::size_t>(record.firstConvexPolygon + index - 1)];
-        if (convex.status != KH_NOERROR)
-            ThrowHostFailure("cannot read a convex polygon", convex.status);
+        const BodyData& arrays = *data;
+        const auto at = static_cast<std::size_t>(record.firstConvexPolygon + index - 1);
+        arrays.ThrowIfConvexPolygonFailed(at);
+        const KHConvexPolygonRecord& convex = arrays.convexPolygons[at];
         if (convexPolygon->data != data)
             convexPolygon->data = data;
         convexPolygon->first = convex.firstVertexIndex;
@@ -38,17 +38,18 @@ public:
     // The texture coordinate at a point of the polygon, given by its coordinates: the coordinate
     // of the polygon's corner at that point, or of the nearest corner for a point between them.
     void GetTextureCoordinate(const Vertex* vertex, TextureCoordinate* coordinate) const {
-        // Readers ask at the corner that they have just read, which is found without a search.
+        // Readers ask at the corner that they have just read, which is found without a search
+        // when none of the body's coordinates failed. A vertex read (lastVertexRead not 0) has
+        // loaded the vertices.
         const BodyData& arrays = *data;
         const Int32 corner = arrays.lastVertexRead;
-        if (arrays.textureCoordinatesLoaded && corner >= 1 && corner <= arrays.info.vertexCount) {
-            const KHVertex& point = arrays.vertices[static_cast<std::size_t>(corner - 1)];
-            const KHTextureCoordinate& found =
-                arrays.textureCoordinates[static_cast<std::size_t>(corner - 1)];
-            if (point.x == vertex->x && point.y == vertex->y && point.z == vertex->z &&
-                found.status == KH_NOERROR) {
-                coordinate->u = found.u;
-                coordinate->v = found.v;
+        if (corner != 0 && arrays.textureCoordinates != nullptr &&
+            arrays.textureCoordinateStatus == nullptr) {
+            const auto at = static_cast<std::size_t>(corner - 1);
+            const KHVertex& point = arrays.vertices[at];
+            if (point.x == vertex->x && point.y == vertex->y && point.z == vertex->z) {
+                coordinate->u = arrays.textureCoordinates[at].u;
+                coordinate->v = arrays.textureCoordinates[at].v;
                 return;
             }
         }
@@ -61,7 +62,7 @@ private:
     Int32 FindCorner(const Vertex& vertex) const;
 
     std::shared_ptr<BodyData> data;
-    KHPolygon record{};
+    KHPolygonRecord record{};
 };
 
 } // namespace ModelerAPI
