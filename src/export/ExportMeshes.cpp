@@ -1,7 +1,7 @@
 #include "export/ExportMeshes.h"
 
-#include <memory>
-#include <optional>
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "DB/DB.h"
@@ -18,7 +18,7 @@ namespace {
 
 // POINTS hands a body's points to the writer this many at a time.
 constexpr Int32 PointBlock = 1024;
-// Convex polygons of up to this many vertices are gathered in fixed arrays.
+// Convex polygons of up to this many vertices are gathered in arrays on the stack.
 constexpr Int32 SmallPolygon = 8;
 
 // Where each section's records go.
@@ -32,8 +32,7 @@ struct MeshSections {
 class MeshWriter {
 public:
     MeshWriter(ExportContext& context, MeshSections& sections)
-        : context(context), writer(*context.writer), sections(sections), transform(context),
-          block(std::make_unique_for_overwrite<StreamPoint[]>(PointBlock)) {}
+        : context(context), writer(*context.writer), sections(sections), transform(context) {}
 
     // The records of the body, whose polygons name the element of position `objectNumber`.
     void WriteBody(const ModelerAPI::MeshBody& body, Int32 objectNumber) {
@@ -42,25 +41,40 @@ public:
             return;
         }
         WritePoints(body);
+        // Locals, which no store into the records can alias.
+        BodyRecords records{body, context.vertexBase, objectNumber, box};
         const Int32 polygonCount = body.GetPolygonCount();
         for (Int32 p = 1; p <= polygonCount; ++p)
-            WritePolygon(body, p, objectNumber);
+            WritePolygon(records, p);
+        box = records.box;
+        context.statistics.Uvw += records.written;
+        context.statistics.Poly += records.written;
         context.vertexBase += static_cast<UInt32>(body.GetVertexCount());
     }
 
     const BoundingBox& Box() const { return box; }
 
 private:
+    // What the records of one body share.
+    struct BodyRecords {
+        const ModelerAPI::MeshBody& body;
+        const UInt32 vertexBase;
+        const Int32 objectNumber;
+        BoundingBox box;
+        Int32 written = 0; // convex polygons
+    };
+
     void WritePoints(const ModelerAPI::MeshBody& body) {
         const Int32 vertexCount = body.GetVertexCount();
-        Int32 blocked = 0;
-        for (Int32 v = 1; v <= vertexCount; ++v) {
-            body.GetVertex(v, &vertex, ModelerAPI::CoordinateSystem::World);
-            block[static_cast<std::size_t>(blocked++)] = transform(vertex.x, vertex.y, vertex.z);
-            if (blocked == PointBlock || v == vertexCount) {
-                writer.WritePoints(sections.points, block.get(), blocked);
-                blocked = 0;
+        StreamPoint block[PointBlock];
+        ModelerAPI::Vertex vertex;
+        for (Int32 first = 1; first <= vertexCount; first += PointBlock) {
+            const Int32 count = std::min(PointBlock, vertexCount - first + 1);
+            for (Int32 k = 0; k < count; ++k) {
+                body.GetVertex(first + k, &vertex, ModelerAPI::CoordinateSystem::World);
+                block[k] = transform(vertex.x, vertex.y, vertex.z);
             }
+            ExportWriter::WritePoints(sections.points, block, count);
         }
         context.statistics.Point += vertexCount;
     }
@@ -68,8 +82,8 @@ private:
     // The records of the convex polygons of polygon p that are surfaces; those of one or two
     // vertices only grow the box. A corner that the host cannot give to the box costs the box the
     // polygon's remaining corners, as in a walk of the box's own.
-    void WritePolygon(const ModelerAPI::MeshBody& body, Int32 p, Int32 objectNumber) {
-        body.GetPolygon(p, &polygon);
+    void WritePolygon(BodyRecords& records, Int32 p) {
+        records.body.GetPolygon(p, &polygon);
         polygon.GetMaterialIndex(material);
         const Int32 materialPosition = MaterialPosition(material.GetIndex());
         bool boxed = true;
@@ -78,36 +92,42 @@ private:
             polygon.GetConvexPolygon(c, &convexPolygon);
             const Int32 vertexCount = convexPolygon.GetVertexCount();
             if (vertexCount > 2) {
-                if (vertexCount <= SmallPolygon)
-                    WriteConvexPolygon(body, vertexCount, boxed, materialPosition, objectNumber, smallPairs,
-                                       smallIndices);
-                else
-                    WriteConvexPolygon(body, vertexCount, boxed, materialPosition, objectNumber,
-                                       LargePairs(vertexCount), LargeIndices(vertexCount));
+                PairUV smallPairs[SmallPolygon];
+                Int32 smallIndices[SmallPolygon];
+                PairUV* pairs = smallPairs;
+                Int32* indices = smallIndices;
+                if (vertexCount > SmallPolygon) {
+                    largePairs.resize(static_cast<std::size_t>(vertexCount));
+                    largeIndices.resize(static_cast<std::size_t>(vertexCount));
+                    pairs = largePairs.data();
+                    indices = largeIndices.data();
+                }
+                WriteConvexPolygon(records, vertexCount, boxed, materialPosition, pairs, indices);
             } else if (boxed) {
+                // Grown apart, so that the body's box stays out of memory that a call can see.
+                BoundingBox grown = records.box;
                 try {
-                    ExtendBoxByCorners(box, body, convexPolygon);
+                    ExtendBoxByCorners(grown, records.body, convexPolygon);
                 } catch (const GS::GSException& exception) {
                     exception.Print(dbChannel);
                     boxed = false;
                 }
+                records.box = grown;
             }
         }
     }
 
     // Gathers the corners' pairs and POINTS positions into `pairs` and `indices`, then writes both
     // records.
-    void WriteConvexPolygon(const ModelerAPI::MeshBody& body, Int32 vertexCount, bool boxed,
-                            Int32 materialPosition, Int32 objectNumber, PairUV* pairs, Int32* indices) {
-        // Locals, which no store into the records can alias.
-        const UInt32 vertexBase = context.vertexBase;
+    void WriteConvexPolygon(BodyRecords& records, Int32 vertexCount, bool boxed, Int32 materialPosition,
+                            PairUV* pairs, Int32* indices) {
         ModelerAPI::Vertex corner;
         ModelerAPI::TextureCoordinate coordinate;
         for (Int32 k = 1; k <= vertexCount; ++k) {
             const Int32 number = convexPolygon.GetVertexIndex(k);
-            body.GetVertex(number, &corner, ModelerAPI::CoordinateSystem::World);
+            records.body.GetVertex(number, &corner, ModelerAPI::CoordinateSystem::World);
             if (boxed)
-                box.Extend(corner);
+                records.box.Extend(corner);
             // A coordinate that the host cannot give costs only its own pair.
             try {
                 polygon.GetTextureCoordinate(&corner, &coordinate);
@@ -115,31 +135,31 @@ private:
                 coordinate = ModelerAPI::TextureCoordinate();
             }
             pairs[k - 1] = {coordinate.u, coordinate.v};
-            indices[k - 1] = static_cast<Int32>(vertexBase + static_cast<UInt32>(number) - 1u);
+            indices[k - 1] = static_cast<Int32>(records.vertexBase + static_cast<UInt32>(number) - 1u);
         }
-        writer.WriteUVPolygon(sections.uvs, pairs, vertexCount);
-        writer.WritePlacedPolygon(sections.polygons, materialPosition, objectNumber, indices, vertexCount);
-        ++context.statistics.Uvw;
-        ++context.statistics.Poly;
+        ExportWriter::WriteUVPolygon(sections.uvs, pairs, vertexCount);
+        ExportWriter::WritePlacedPolygon(sections.polygons, materialPosition, records.objectNumber, indices,
+                                         vertexCount);
+        ++records.written;
     }
 
-    // The SHADERS_RGB position of a host material index; neighbouring polygons mostly share theirs.
+    // The SHADERS_RGB position of a host material index, looked up once per index: the material
+    // table stays as it is through the walk.
     Int32 MaterialPosition(Int32 materialIndex) {
-        if (!lastMaterial || *lastMaterial != materialIndex) {
-            lastMaterial = materialIndex;
-            lastMaterialPosition = writer.MaterialPosition(materialIndex);
+        const auto slot = static_cast<UInt32>(materialIndex);
+        if (slot < materialPositions.size() && materialPositions[slot] != UnknownPosition)
+            return materialPositions[slot];
+        const Int32 position = writer.MaterialPosition(materialIndex);
+        if (slot < RememberedMaterials) {
+            if (slot >= materialPositions.size())
+                materialPositions.resize(slot + 1, UnknownPosition);
+            materialPositions[slot] = position;
         }
-        return lastMaterialPosition;
+        return position;
     }
 
-    PairUV* LargePairs(Int32 vertexCount) {
-        largePairs.resize(static_cast<std::size_t>(vertexCount));
-        return largePairs.data();
-    }
-    Int32* LargeIndices(Int32 vertexCount) {
-        largeIndices.resize(static_cast<std::size_t>(vertexCount));
-        return largeIndices.data();
-    }
+    static constexpr UInt32 RememberedMaterials = 1u << 16;
+    static constexpr Int32 UnknownPosition = INT32_MIN;
 
     ExportContext& context;
     ExportWriter& writer;
@@ -147,16 +167,11 @@ private:
     const CoordinateTransform transform;
     BoundingBox box;
     // Refilled for every item, as the host's objects are made to be.
-    std::unique_ptr<StreamPoint[]> block;
     ModelerAPI::Polygon polygon;
     ModelerAPI::ConvexPolygon convexPolygon;
-    ModelerAPI::Vertex vertex;
     ModelerAPI::AttributeIndex material;
-    std::optional<Int32> lastMaterial;
-    Int32 lastMaterialPosition = 0;
-    // The corners of a convex polygon, gathered before its two records are written.
-    PairUV smallPairs[SmallPolygon];
-    Int32 smallIndices[SmallPolygon];
+    std::vector<Int32> materialPositions; // by host material index
+    // The corners of a convex polygon of more than SmallPolygon vertices.
     std::vector<PairUV> largePairs;
     std::vector<Int32> largeIndices;
 };

@@ -12,6 +12,7 @@
 #include "GS/Types.h"
 #include "IO/File.h"
 #include "writer/CameraView.h"
+#include "writer/GeometryRecords.h"
 #include "writer/GeometryValues.h"
 #include "writer/LibPartPlacement.h"
 #include "writer/LightValues.h"
@@ -76,10 +77,20 @@ public:
     // The same records into sections placed at offsets of their own, so that one walk over the
     // model can fill POINTS, UVWCOORD and OBJECTS side by side. The placed OBJECTS record takes its
     // material as the position that MaterialPosition gives, which a polygon's parts share.
-    void WritePoints(PlacedRecords& to, const PointXYZ* points, Int32 count);
-    void WriteUVPolygon(PlacedRecords& to, const PairUV* pairs, Int32 vertexCount);
-    void WritePlacedPolygon(PlacedRecords& to, Int32 materialPosition, Int32 object,
-                            const Int32* vertexIndices, Int32 vertexCount);
+    static void WritePoints(PlacedRecords& to, const PointXYZ* points, Int32 count) {
+        using namespace GeometryRecords;
+        to.Commit(PutPoints(to.Begin(PointBytes * static_cast<std::size_t>(count)), points, count));
+    }
+    static void WriteUVPolygon(PlacedRecords& to, const PairUV* pairs, Int32 vertexCount) {
+        using namespace GeometryRecords;
+        to.Commit(PutUVPolygon(to.Begin(UVPolygonBytes(vertexCount)), pairs, vertexCount));
+    }
+    static void WritePlacedPolygon(PlacedRecords& to, Int32 materialPosition, Int32 object,
+                                   const Int32* vertexIndices, Int32 vertexCount) {
+        using namespace GeometryRecords;
+        to.Commit(PutPolygon(to.Begin(PolygonBytes(vertexCount)), materialPosition, object, vertexIndices,
+                             vertexCount));
+    }
     // The bytes of that many records: the sizes that place the sections.
     static UInt64 PointsBytes(UInt64 pointCount);
     static UInt64 UVPolygonsBytes(UInt64 polygonCount, UInt64 vertexCount);

@@ -10,11 +10,11 @@ namespace ModelerAPI {
 namespace {
 
 // Whether `count` entries from `first` lie in an array of `size` entries: a negative first or count
-// turns into a number above any size, and a negative size holds nothing.
+// turns into a number above any size, and a negative size holds nothing. Branch-free and in 64 bits,
+// so that the checks of whole arrays run without a branch for each entry.
 bool Within(Int32 first, Int32 count, Int32 size) {
-    const auto from = static_cast<UInt32>(first);
-    const auto limit = static_cast<UInt32>(size < 0 ? 0 : size);
-    return (from <= limit) & (static_cast<UInt32>(count) <= limit - from);
+    const UInt64 end = static_cast<UInt64>(static_cast<UInt32>(first)) + static_cast<UInt32>(count);
+    return end <= static_cast<UInt64>(size < 0 ? 0 : size);
 }
 
 // Loaded arrays are never null, so that the pointer says whether an array is loaded; an empty one
@@ -59,8 +59,16 @@ void BodyData::Reset(Int32 elementNumber, Int32 bodyNumber, const KHBodyInfo& bo
     vertexIndices = nullptr;
     textureCoordinates = nullptr;
     textureCoordinateStatus = nullptr;
-    vertexIndicesInRange = false;
+    readableVertices = 0;
+    goodTextureCoordinates = nullptr;
     lastVertexRead = 0;
+}
+
+void BodyData::PrepareVertex(Int32 index) {
+    if (index < 1 || index > info.vertexCount)
+        ThrowHostFailure("no such vertex", KH_ERR_BADINDEX);
+    if (vertices == nullptr)
+        LoadVertices();
 }
 
 void BodyData::LoadVertices() {
@@ -70,6 +78,7 @@ void BodyData::LoadVertices() {
             element, body, &lent, &lentCount) == KH_NOERROR &&
         lentCount == info.vertexCount) {
         vertices = Loaded(lent);
+        readableVertices = static_cast<UInt32>(Size(info.vertexCount));
         return;
     }
     KHVertex* into = fetchedVertices.Prepare(info.vertexCount);
@@ -78,6 +87,7 @@ void BodyData::LoadVertices() {
     if (err != KH_NOERROR)
         ThrowHostFailure("cannot read the vertices of a body", err);
     vertices = Loaded<KHVertex>(into);
+    readableVertices = static_cast<UInt32>(Size(info.vertexCount));
 }
 
 void BodyData::LoadPolygons() {
@@ -135,12 +145,6 @@ void BodyData::CheckPolygons() {
             Within(convexPolygons[c].firstVertexIndex, convexPolygons[c].vertexCount, info.vertexIndexCount);
     if (!inside)
         ThrowHostFailure("a convex polygon names vertex entries that the body does not have", KH_ERR_GENERAL);
-    // A vertex number out of range is the failure of the vertex read, not of the polygons.
-    const auto vertexCount = static_cast<UInt32>(info.vertexCount < 0 ? 0 : info.vertexCount);
-    bool inRange = true;
-    for (std::size_t i = 0; i < Size(info.vertexIndexCount); ++i)
-        inRange &= static_cast<UInt32>(vertexIndices[i]) - 1u < vertexCount;
-    vertexIndicesInRange = inRange;
 }
 
 void BodyData::LoadTextureCoordinates() {
@@ -149,7 +153,7 @@ void BodyData::LoadTextureCoordinates() {
     if (ACAPI::HostCall<&KHHostFunctions::model, &KHModelFunctions::lendBodyTextureCoordinates>(
             element, body, &lent, &lentCount) == KH_NOERROR) {
         if (lent != nullptr && lentCount == info.vertexCount) {
-            textureCoordinates = lent;
+            textureCoordinates = goodTextureCoordinates = lent;
             textureCoordinateStatus = nullptr;
             return;
         }
@@ -159,7 +163,8 @@ void BodyData::LoadTextureCoordinates() {
                 std::fill_n(zeroPairs.Prepare(info.vertexCount), Size(info.vertexCount), KHTexturePair{});
                 zeroedPairs = info.vertexCount;
             }
-            textureCoordinates = Loaded<KHTexturePair>(zeroPairs.Prepare(info.vertexCount));
+            textureCoordinates = goodTextureCoordinates =
+                Loaded<KHTexturePair>(zeroPairs.Prepare(info.vertexCount));
             textureCoordinateStatus = nullptr;
             return;
         }
@@ -177,6 +182,7 @@ void BodyData::FetchTextureCoordinates() {
           textureCoordinateStatus, [](const KHTextureCoordinate& coordinate) {
               return KHTexturePair{coordinate.u, coordinate.v};
           });
+    goodTextureCoordinates = textureCoordinateStatus == nullptr ? textureCoordinates : nullptr;
 }
 
 } // namespace ModelerAPI

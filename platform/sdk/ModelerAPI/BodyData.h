@@ -27,8 +27,10 @@ struct BodyData {
     const Int32* vertexIndices = nullptr;
     const KHTexturePair* textureCoordinates = nullptr;
     const KHErr* textureCoordinateStatus = nullptr;
-    // Every vertex index of the body names one of its vertices.
-    bool vertexIndicesInRange = false;
+    // The vertices that can be read without a further test: the vertex count once they are loaded,
+    // else 0. The texture coordinates, once loaded, when none of them failed; else null.
+    UInt32 readableVertices = 0;
+    const KHTexturePair* goodTextureCoordinates = nullptr;
 
     // The vertex that was read last: texture coordinates are asked for at the point just read.
     Int32 lastVertexRead = 0;
@@ -46,6 +48,8 @@ struct BodyData {
     void Reset(Int32 element, Int32 body, const KHBodyInfo& info);
     // Each throws the host's failure, or one for arrays whose records point outside them.
     void LoadVertices();
+    // Throws for a vertex number out of range, else loads the vertices.
+    void PrepareVertex(Int32 index);
     void LoadPolygons();
     void LoadTextureCoordinates();
 

@@ -15,15 +15,17 @@ public:
 
     // The body vertex number (from 1) of corner `index` (from 1).
     Int32 GetVertexIndex(Int32 index) const {
-        if (index < 1 || index > count)
+        // The body's arrays were checked when they came: the count is never negative.
+        const UInt32 at = static_cast<UInt32>(index) - 1u;
+        if (at >= static_cast<UInt32>(count))
             ThrowHostFailure("no such corner of a convex polygon", KH_ERR_BADINDEX);
-        return data->vertexIndices[static_cast<std::size_t>(first + index - 1)];
+        return corners[at];
     }
 
 private:
     friend class Polygon;
-    std::shared_ptr<BodyData> data;
-    Int32 first = 0;
+    std::shared_ptr<BodyData> data; // holds the arrays that `corners` points into
+    const Int32* corners = nullptr;
     Int32 count = 0;
 };
 

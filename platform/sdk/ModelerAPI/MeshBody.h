@@ -21,11 +21,10 @@ public:
     // Vertex `index` (from 1).
     void GetVertex(Int32 index, Vertex* vertex, CoordinateSystem = CoordinateSystem::World) const {
         BodyData& arrays = *data;
-        if (index < 1 || index > arrays.info.vertexCount)
-            ThrowHostFailure("no such vertex", KH_ERR_BADINDEX);
-        if (arrays.vertices == nullptr)
-            arrays.LoadVertices();
-        const KHVertex& found = arrays.vertices[static_cast<std::size_t>(index - 1)];
+        const UInt32 at = static_cast<UInt32>(index) - 1u;
+        if (at >= arrays.readableVertices)
+            arrays.PrepareVertex(index);
+        const KHVertex& found = arrays.vertices[at];
         vertex->x = found.x;
         vertex->y = found.y;
         vertex->z = found.z;

@@ -26,7 +26,7 @@ public:
         const KHConvexPolygonRecord& convex = arrays.convexPolygons[at];
         if (convexPolygon->data != data)
             convexPolygon->data = data;
-        convexPolygon->first = convex.firstVertexIndex;
+        convexPolygon->corners = arrays.vertexIndices + convex.firstVertexIndex;
         convexPolygon->count = convex.vertexCount;
     }
 
@@ -43,13 +43,12 @@ public:
         // loaded the vertices.
         const BodyData& arrays = *data;
         const Int32 corner = arrays.lastVertexRead;
-        if (corner != 0 && arrays.textureCoordinates != nullptr &&
-            arrays.textureCoordinateStatus == nullptr) {
+        if (corner != 0 && arrays.goodTextureCoordinates != nullptr) {
             const auto at = static_cast<std::size_t>(corner - 1);
             const KHVertex& point = arrays.vertices[at];
             if (point.x == vertex->x && point.y == vertex->y && point.z == vertex->z) {
-                coordinate->u = arrays.textureCoordinates[at].u;
-                coordinate->v = arrays.textureCoordinates[at].v;
+                coordinate->u = arrays.goodTextureCoordinates[at].u;
+                coordinate->v = arrays.goodTextureCoordinates[at].v;
                 return;
             }
         }
