@@ -68,11 +68,13 @@ private:
         const Int32 vertexCount = body.GetVertexCount();
         StreamPoint block[PointBlock];
         ModelerAPI::Vertex vertex;
+        // A local copy stays in registers through the stores into the block.
+        const CoordinateTransform toStream = transform;
         for (Int32 first = 1; first <= vertexCount; first += PointBlock) {
             const Int32 count = std::min(PointBlock, vertexCount - first + 1);
             for (Int32 k = 0; k < count; ++k) {
                 body.GetVertex(first + k, &vertex, ModelerAPI::CoordinateSystem::World);
-                block[k] = transform(vertex.x, vertex.y, vertex.z);
+                block[k] = toStream(vertex.x, vertex.y, vertex.z);
             }
             ExportWriter::WritePoints(sections.points, block, count);
         }
