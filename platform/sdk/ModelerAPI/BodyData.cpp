@@ -9,12 +9,13 @@ namespace ModelerAPI {
 
 namespace {
 
-// Whether `count` entries from `first` lie in an array of `size` entries: a negative first or count
-// turns into a number above any size, and a negative size holds nothing. Branch-free and in 64 bits,
-// so that the checks of whole arrays run without a branch for each entry.
-bool Within(Int32 first, Int32 count, Int32 size) {
-    const UInt64 end = static_cast<UInt64>(static_cast<UInt32>(first)) + static_cast<UInt32>(count);
-    return end <= static_cast<UInt64>(size < 0 ? 0 : size);
+// Negative when `count` entries from `first` do not lie in an array of `size` entries: a negative
+// first or count turns into a number above any size, and a negative size holds nothing. In 64 bits
+// and without a branch, so that whole arrays are checked by OR-ing these over their entries.
+Int64 Overrun(Int32 first, Int32 count, Int32 size) {
+    const auto end =
+        static_cast<Int64>(static_cast<UInt32>(first)) + static_cast<Int64>(static_cast<UInt32>(count));
+    return static_cast<Int64>(size < 0 ? 0 : size) - end;
 }
 
 // Loaded arrays are never null, so that the pointer says whether an array is loaded; an empty one
@@ -134,16 +135,16 @@ void BodyData::FetchPolygons() {
 void BodyData::CheckPolygons() {
     // The readers index these arrays without further checks. Every entry is tested, without a
     // branch for each, as this runs for every body of every walk.
-    bool inside = true;
+    Int64 overrun = 0;
     for (std::size_t p = 0; p < Size(info.polygonCount); ++p)
-        inside &=
-            Within(polygons[p].firstConvexPolygon, polygons[p].convexPolygonCount, info.convexPolygonCount);
-    if (!inside)
+        overrun |=
+            Overrun(polygons[p].firstConvexPolygon, polygons[p].convexPolygonCount, info.convexPolygonCount);
+    if (overrun < 0)
         ThrowHostFailure("a polygon names convex polygons that the body does not have", KH_ERR_GENERAL);
     for (std::size_t c = 0; c < Size(info.convexPolygonCount); ++c)
-        inside &=
-            Within(convexPolygons[c].firstVertexIndex, convexPolygons[c].vertexCount, info.vertexIndexCount);
-    if (!inside)
+        overrun |=
+            Overrun(convexPolygons[c].firstVertexIndex, convexPolygons[c].vertexCount, info.vertexIndexCount);
+    if (overrun < 0)
         ThrowHostFailure("a convex polygon names vertex entries that the body does not have", KH_ERR_GENERAL);
 }
 
