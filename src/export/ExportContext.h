@@ -1,13 +1,11 @@
 // The state of one export run: the host's save parameters, the model, the owned settings, string
-// tables and writer, the texture names, the record counters, the vertex base, the origin offset and
-// the skip test's answers.
+// tables and writer, the texture names, the record counters, the vertex base and the origin offset.
 #pragma once
 
 #include "ACAPI/HostSaveParams.h"
 #include "GS/Array.h"
 #include "GS/UniString.h"
 #include "IO/Name.h"
-#include "export/ElementSkips.h"
 #include "writer/ExportStatistics.h"
 
 class C4DExecutablePath;
@@ -50,8 +48,6 @@ public:
     // Where the BOX corners stand in the file: the mesh walk writes them when it has grown them.
     UInt64 boxOffset = 0;
     OriginOffset originOffset;
-    // What the skip test answered for each element number: the walks after the first reuse it.
-    mutable ElementSkips elementSkips;
 
 private:
     void Release() noexcept;

@@ -21,19 +21,14 @@ enum class CancelPolling {
 };
 
 // Calls work(element, number) for every kept element of numbers 1 to elementCount, with no
-// progress and no cancel test. The skip test asks the host once per element and run: a later walk
-// takes the answer from the context and fetches no element that it skips.
+// progress and no cancel test.
 template <typename Work>
 void ForEachKeptElement(const ExportContext& context, Int32 elementCount, Work&& work) {
     ModelerAPI::Element element;
     API_Element record;
     for (Int32 number = 1; number <= elementCount; ++number) {
-        const ElementSkips::Answer known = context.elementSkips.Of(number);
-        if (known == ElementSkips::Answer::Skipped)
-            continue;
         context.model->GetElement(number, &element);
-        if (known == ElementSkips::Answer::Unknown &&
-            context.elementSkips.Record(number, IsElementSkipped(context, element, record)))
+        if (IsElementSkipped(context, element, record))
             continue;
         work(element, number);
     }

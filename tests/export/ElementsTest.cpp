@@ -163,10 +163,9 @@ TEST_F(ElementsTest, AnElementLostAfterTheSkipTestIsAZombieThatKeepsThePositions
     SceneModel().stories = {{-1, "Basement", -3.0, 3.0}, {0, "Ground", 0.0, 3.0}};
     AddElement(simhost::kWallType, 1).bodies = {Triangles({0})};
     AddElement(simhost::kSlabType, 2).bodies = {Triangles({0})};
-    // The skip test (asked once per run, by the first walk) finds element 1; ELEMENTS' record lookup
-    // after it does not.
+    // The skip test of ELEMENTS finds element 1; the record lookup after it does not.
     Host().Faults().Fail("database.getElementRecord", KH_ERR_BADPARS, "E1000000-0000-0000-0000-000000000001",
-                         1, 1);
+                         2, 1);
     const auto stream = ExportStream();
     EXPECT_EQ(stream["elements"][0], nlohmann::json({{"layer", 0},
                                                      {"class", 0},

@@ -111,10 +111,10 @@ TEST_F(LightsTest, LightsNameTheElementsPositionsAmongSkippedAndZombieElements) 
     AddElement(simhost::kWallType, 3);                    // written as a zombie by ELEMENTS
     AddElement(simhost::kSlabType, 4).invalid = true;     // skipped by every walk
     AddElement(simhost::kLampType, 5).lights = {Light(KH_LIGHT_POINT)};
-    // The skip test (asked once per run, by the bounding box's walk) finds element 3; ELEMENTS'
-    // record lookup after it does not.
+    // The bounding box, the photometric files and ELEMENTS find element 3; ELEMENTS' record
+    // lookup after its skip test does not.
     Host().Faults().Fail("database.getElementRecord", KH_ERR_BADPARS, "E1000000-0000-0000-0000-000000000003",
-                         1, 1);
+                         3, 1);
     const json stream = ExportStream([](ExportSettings& settings) { settings.exportLights = true; });
     ASSERT_EQ(stream["elements"].size(), 3u);
     EXPECT_EQ(stream["elements"][1]["guid"], "{00000000-0000-0000-0000-000000000000}");

@@ -44,23 +44,6 @@ TEST_F(ModelWalkTest, SkippedElementsAreInNoSectionAndThePositionsCloseUp) {
     EXPECT_EQ(stream["box"]["max"][0], 100.0); // the skipped elements' far triangles count nowhere
 }
 
-TEST_F(ModelWalkTest, AnElementSkippedByTheFirstWalkIsSkippedByEveryWalk) {
-    AddElement(simhost::kWallType, 1).bodies = {Triangles({0})};
-    AddElement(simhost::kWallType, 2).bodies = {Triangles({0}, 100.0)};
-    AddElement(simhost::kSlabType, 3).bodies = {Triangles({0})};
-    // Only the first lookup of element 2 fails: a walk that asked again would keep it.
-    Host().Faults().Fail("database.getElementRecord", KH_ERR_BADPARS, "E1000000-0000-0000-0000-000000000002",
-                         0, 1);
-
-    const auto stream = ExportStream();
-    ASSERT_EQ(stream["elements"].size(), 2u);
-    EXPECT_EQ(stream["elements"][1]["guid"], "{E1000000-0000-0000-0000-000000000003}");
-    ASSERT_EQ(stream["objects"].size(), 2u);
-    EXPECT_EQ(stream["objects"][1]["object"], 1);
-    EXPECT_EQ(stream["points"].size(), 6u);
-    EXPECT_EQ(stream["box"]["max"][0], 100.0); // element 2's far triangle counts nowhere
-}
-
 TEST_F(ModelWalkTest, CancelIsAskedAtEveryThousandthKeptElementOnly) {
     for (int serial = 1; serial <= 2500; ++serial)
         AddElement(simhost::kWallType, serial);
