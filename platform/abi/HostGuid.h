@@ -24,16 +24,14 @@ static inline int kh_guid_dash_at(int position) {
 /* Writes the text form and its NUL into text (KH_GUID_TEXT_LENGTH + 1 bytes). */
 static inline void kh_guid_to_text(const KHGuid* guid, char* text) {
     static const char digits[] = "0123456789ABCDEF";
-    int digit = 0;
-    for (int position = 0; position < KH_GUID_TEXT_LENGTH; ++position) {
-        if (kh_guid_dash_at(position)) {
-            text[position] = '-';
-            continue;
-        }
-        const uint8_t byte = guid->bytes[digit / 2];
-        text[position] = digits[digit % 2 == 0 ? byte >> 4 : byte & 0xF];
-        ++digit;
+    /* Where the two digits of each byte stand, around the dashes. */
+    static const uint8_t at[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+    for (int index = 0; index < 16; ++index) {
+        const uint8_t byte = guid->bytes[index];
+        text[at[index]] = digits[byte >> 4];
+        text[at[index] + 1] = digits[byte & 0xF];
     }
+    text[8] = text[13] = text[18] = text[23] = '-';
     text[KH_GUID_TEXT_LENGTH] = '\0';
 }
 

@@ -69,9 +69,10 @@ bool WriteLibPartRecord(ExportContext& context, const ModelerAPI::Element& eleme
     return true;
 }
 
+// `record` serves the whole walk: the lookup reads only its GUID and, when it succeeds, overwrites
+// all of it.
 void WriteElementRecord(ExportContext& context, const ModelerAPI::Element& element,
-                        ModelerAPI::MeshBody& body) {
-    API_Element record{};
+                        ModelerAPI::MeshBody& body, API_Element& record) {
     record.header.guid = ToAPIGuid(element.GetElemGuid());
     const GSErrCode error = ACAPI_GetElement(&record, 0);
     if (error != NoError) {
@@ -100,9 +101,10 @@ void ExportElements(ExportContext& context) {
     const Int32 elementCount = context.model->GetElementCount();
     OpenSectionPhase(context, Resources::ElementsTitle, elementCount);
     ModelerAPI::MeshBody body;
+    API_Element record;
     WalkModel(context, elementCount, CancelPolling::EveryThousandthElement,
               [&](const ModelerAPI::Element& element, Int32) {
-                  WriteElementRecord(context, element, body);
+                  WriteElementRecord(context, element, body, record);
                   ++context.statistics.Object;
               });
 }

@@ -1,9 +1,6 @@
 #include "export/ModelWalk.h"
 
-#include "ACAPI/Database.h"
-
-bool IsElementSkipped(const ExportContext&, const ModelerAPI::Element& element) {
-    API_Element record{};
+bool IsElementSkipped(const ExportContext&, const ModelerAPI::Element& element, API_Element& record) {
     record.header.guid = ToAPIGuid(element.GetElemGuid());
     if (ACAPI_GetElement(&record, 0) != NoError)
         return true;

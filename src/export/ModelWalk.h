@@ -3,6 +3,7 @@
 // of its ELEMENTS record.
 #pragma once
 
+#include "ACAPI/Database.h"
 #include "ModelerAPI/Element.h"
 #include "ModelerAPI/MeshBody.h"
 #include "ModelerAPI/Model.h"
@@ -10,8 +11,9 @@
 #include "export/SectionProgress.h"
 
 // True when the element is left out of every walk: the database does not know it, its type id is 0,
-// or the model marks it invalid.
-bool IsElementSkipped(const ExportContext& context, const ModelerAPI::Element& element);
+// or the model marks it invalid. `record` is the caller's, reused from element to element: the
+// lookup reads only its GUID and, when it succeeds, overwrites all of it.
+bool IsElementSkipped(const ExportContext& context, const ModelerAPI::Element& element, API_Element& record);
 
 enum class CancelPolling {
     EveryThousandthElement, // the walks over the model's geometry
@@ -23,10 +25,12 @@ enum class CancelPolling {
 template <typename Work>
 void ForEachKeptElement(const ExportContext& context, Int32 elementCount, Work&& work) {
     ModelerAPI::Element element;
+    API_Element record;
     for (Int32 number = 1; number <= elementCount; ++number) {
         context.model->GetElement(number, &element);
-        if (!IsElementSkipped(context, element))
-            work(element, number);
+        if (IsElementSkipped(context, element, record))
+            continue;
+        work(element, number);
     }
 }
 

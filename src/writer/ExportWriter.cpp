@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <optional>
 
 #include "BM/BM.h"
 #include "CH/CH.h"
@@ -15,6 +16,25 @@ namespace {
 // The reason goes to the host's debug output; the caller sees the error code alone.
 void ReportFileFailure(const IO::File& file) {
     DBPrintf("Kubro_export:: Cannot write the export file %s\n", file.GetFailure().c_str());
+}
+
+constexpr Int32 StringBufferBytes = 1024;
+// The Unicode buffer holds this many units and the terminating NUL.
+constexpr std::size_t StringUnits = StringBufferBytes / sizeof(char16_t) - 1;
+
+// The length of an ASCII text of at most StringUnits characters; nothing for any other text. A null
+// text counts as the empty text.
+std::optional<std::size_t> ShortAsciiLength(const char* text) {
+    if (text == nullptr)
+        return 0;
+    for (std::size_t length = 0; length <= StringUnits; ++length) {
+        const auto byte = static_cast<unsigned char>(text[length]);
+        if (byte == 0)
+            return length;
+        if (byte >= 0x80)
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -59,14 +79,20 @@ void ExportWriter::WriteCString(const char* text) {
 }
 
 void ExportWriter::WriteString(const char* text) {
-    constexpr Int32 BufferBytes = 1024;
-    GSPtr unicode = BMAllocatePtr(BufferBytes, ALLOCATE_CLEAR, 0);
-    GSPtr converted = BMAllocatePtr(BufferBytes, ALLOCATE_CLEAR, 0);
+    // ASCII comes back from UTF-16 as it went in, one unit per byte: the round trip changes nothing.
+    if (const std::optional<std::size_t> ascii = ShortAsciiLength(text)) {
+        file->WriteInt(static_cast<Int32>(*ascii));
+        if (*ascii > 0)
+            file->WriteBin(text, static_cast<USize>(*ascii));
+        return;
+    }
+    GSPtr unicode = BMAllocatePtr(StringBufferBytes, ALLOCATE_CLEAR, 0);
+    GSPtr converted = BMAllocatePtr(StringBufferBytes, ALLOCATE_CLEAR, 0);
     Int32 length = 0;
     if (unicode != nullptr && converted != nullptr) {
         auto* units = reinterpret_cast<char16_t*>(unicode);
-        if (CHANSI2Unicode(text, -1, units, BufferBytes, CC_Default) > 0)
-            length = CHUnicode2ANSI(units, -1, converted, BufferBytes, CC_Stream, true);
+        if (CHANSI2Unicode(text, -1, units, StringBufferBytes, CC_Default) > 0)
+            length = CHUnicode2ANSI(units, -1, converted, StringBufferBytes, CC_Stream, true);
     }
     file->WriteInt(length);
     if (length > 0)

@@ -1,16 +1,17 @@
 // The ELEMENTS record.
-#include <cstdio>
-#include <cstring>
-
 #include "GS/Guid.h"
 #include "writer/ExportWriter.h"
 
 void ExportWriter::WriteElement(Int32 layerIndex, Int16 typeId, Int16 storyIndex, const GS::Guid& guid,
                                 const LibPartPlacement* placement) {
     const Int32 storyPosition = StoryPosition(storyIndex);
-    char guidText[256];
-    std::snprintf(guidText, sizeof guidText, "{%s}", guid.ToUniString().ToCStr().Get());
-    const std::size_t guidLength = std::strlen(guidText);
+    // The GUID's text is ASCII: formatted in place, it is the same bytes as its Unicode text in braces.
+    constexpr std::size_t guidLength = GS::Guid::TextLength + 2;
+    char guidText[guidLength + 1];
+    guidText[0] = '{';
+    guid.ToText(guidText + 1);
+    guidText[guidLength - 1] = '}';
+    guidText[guidLength] = '\0';
     RecordFields head = record.Begin(3 * 4 + (4 + guidLength + 1) + 1);
     head.Long(LayerPosition(layerIndex))
         .Long(ClassPosition(typeId))

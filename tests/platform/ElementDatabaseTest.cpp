@@ -31,8 +31,8 @@ protected:
         build.Element(simhost::kWallType).inDatabase = false;
     }
 
-    API_Element Lookup(int element) {
-        API_Element record;
+    // Looks element `element` up into `record`, which may hold an earlier lookup's values.
+    API_Element Lookup(int element, API_Element record = {}) {
         std::memcpy(record.header.guid.bytes, Host().GetScene().model.elements[element - 1].guid.data(), 16);
         lastError = ACAPI_GetElement(&record, 0);
         return record;
@@ -60,6 +60,23 @@ TEST_F(ElementDatabaseTest, GivesRecordsByGuid) {
     EXPECT_EQ(lamp.object.b, 0.2);
     EXPECT_EQ(lamp.object.libInd, 4);
     EXPECT_EQ(lamp.object.mirrored, 1);
+
+    // A record that held the lamp keeps nothing of it: the walks reuse one record for every element.
+    API_Element held = lamp;
+    held.header.type.classificationGuid.bytes[0] = 1;
+    held.cameraSet.name[0] = u'S';
+    held.camera.perspective.eyeX = 2.0;
+    const API_Element wallAfterLamp = Lookup(1, held);
+    ASSERT_EQ(lastError, NoError);
+    EXPECT_EQ(wallAfterLamp.header.type.typeID, simhost::kWallType);
+    EXPECT_EQ(wallAfterLamp.header.type.classificationGuid, API_Guid());
+    EXPECT_EQ(wallAfterLamp.header.guid, wall.header.guid);
+    EXPECT_EQ(wallAfterLamp.header.floorInd, -1);
+    EXPECT_EQ(wallAfterLamp.object.posX, 0.0);
+    EXPECT_EQ(wallAfterLamp.object.libInd, 0);
+    EXPECT_EQ(wallAfterLamp.object.mirrored, 0);
+    EXPECT_EQ(wallAfterLamp.cameraSet.name[0], u'\0');
+    EXPECT_EQ(wallAfterLamp.camera.perspective.eyeX, 0.0);
 }
 
 TEST_F(ElementDatabaseTest, MissingRecordsAndFailuresAreErrors) {

@@ -47,9 +47,15 @@ TEST_F(ExportWriterTest, LongTextsAreCutAtACharacterBoundary) {
         auto writer = OpenWriter();
         writer->WriteString(ascii.c_str());
         writer->WriteString(umlauts.c_str());
+        writer->WriteString(std::string(511, 'b').c_str());
+        writer->WriteString(std::string(512, 'c').c_str());
     }
     // The Unicode buffer of 1024 bytes holds 511 units and the terminating NUL.
-    const auto expected = StreamBytes().Str(std::string(511, 'a')).Str(umlauts.substr(0, 511 * 2));
+    const auto expected = StreamBytes()
+                              .Str(std::string(511, 'a'))
+                              .Str(umlauts.substr(0, 511 * 2))
+                              .Str(std::string(511, 'b'))
+                              .Str(std::string(511, 'c'));
     EXPECT_EQ(Written(), expected.Bytes());
 }
 

@@ -17,9 +17,10 @@ GSErrCode ACAPI_GetElement(API_Element* element, UInt64 mask) {
         &guid, mask, &record);
     if (err != KH_NOERROR)
         return err;
-    API_Element filled;
-    filled.header.type.typeID = record.typeId;
-    filled.header.type.variation = record.variation;
+    // Every field is set here, so the record is filled in place: the walks look every element up,
+    // and a second record of this size to clear and copy costs more than the lookup itself.
+    API_Element& filled = *element;
+    filled.header.type = API_ElemType{record.typeId, record.variation, API_Guid()};
     filled.header.guid = FromHostGuid(record.guid);
     filled.header.layer = record.layer;
     filled.header.floorInd = record.story;
@@ -32,7 +33,6 @@ GSErrCode ACAPI_GetElement(API_Element* element, UInt64 mask) {
     filled.object.libInd = record.object.libraryPart;
     filled.object.mirrored = record.object.mirrored;
     CopyCameraParts(record, filled);
-    *element = filled;
     return NoError;
 }
 

@@ -6,12 +6,18 @@
 
 namespace GS {
 
+static_assert(Guid::TextLength == KH_GUID_TEXT_LENGTH);
+
 UniString Guid::ToUniString() const {
+    char text[TextLength + 1];
+    ToText(text);
+    return UniString(text);
+}
+
+void Guid::ToText(char* text) const {
     KHGuid guid;
     std::memcpy(guid.bytes, bytes.data(), bytes.size());
-    char text[KH_GUID_TEXT_LENGTH + 1];
     kh_guid_to_text(&guid, text);
-    return UniString(text);
 }
 
 GSErrCode Guid::ConvertFromString(const char* text) {

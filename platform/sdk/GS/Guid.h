@@ -17,7 +17,12 @@ public:
     const std::array<UInt8, 16>& GetBytes() const { return bytes; }
     bool IsNull() const { return *this == Guid(); }
 
+    // Characters of the text form, without braces.
+    static constexpr USize TextLength = 36;
+
     UniString ToUniString() const;
+    // Writes the text form and its NUL into text (TextLength + 1 bytes), with no Unicode round trip.
+    void ToText(char* text) const;
     // Reads the text form (braces around it and lower-case digits are accepted). A text that is
     // not a GUID leaves the GUID unchanged and answers an error.
     GSErrCode ConvertFromString(const char* text);
