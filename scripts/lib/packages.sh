@@ -3,7 +3,7 @@ build_packages=(
     cmake ninja-build g++ clang pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev
-    libturbojpeg0-dev libstb-dev libassimp-dev libmeshoptimizer-dev
+    libturbojpeg0-dev libstb-dev libassimp-dev
     libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
     assimp-testmodels assimp-utils libjpeg-turbo-progs time
     libx11-dev xvfb
