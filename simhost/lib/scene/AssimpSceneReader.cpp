@@ -139,14 +139,17 @@ private:
 
 } // namespace
 
-Scene ReadAssimpScene(const std::filesystem::path& file) {
-    const ImportWatchdog watchdog(file);
-    Assimp::Importer importer;
+unsigned AssimpImportSteps() {
     // Faces become triangles, which are convex. Identical vertices are shared by VertexWeld, on what
     // the host keeps of a vertex; assimp's own joining compares normals too and costs several times
     // the import.
-    const aiScene* source =
-        importer.ReadFile(file.string(), aiProcess_Triangulate | aiProcess_ValidateDataStructure);
+    return aiProcess_Triangulate | aiProcess_ValidateDataStructure;
+}
+
+Scene ReadAssimpScene(const std::filesystem::path& file) {
+    const ImportWatchdog watchdog(file);
+    Assimp::Importer importer;
+    const aiScene* source = importer.ReadFile(file.string(), AssimpImportSteps());
     if (source == nullptr || source->mRootNode == nullptr)
         throw SceneError(file.string() + ": cannot be read as a model: " + importer.GetErrorString());
     return Reader(*source, file).Read();

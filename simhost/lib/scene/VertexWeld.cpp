@@ -87,10 +87,13 @@ void VertexWeld::Apply(SceneBody& body) {
                 body.textureCoordinates[number - 1] = body.textureCoordinates[v];
         }
     }
+    // A body that lost little keeps its arrays: a copy would cost more than the room it frees.
+    const bool shrink = count < group.size() - group.size() / 8;
     body.vertices.resize(count);
-    body.vertices.shrink_to_fit();
-    if (withCoordinates) {
+    if (withCoordinates)
         body.textureCoordinates.resize(count);
+    if (shrink) {
+        body.vertices.shrink_to_fit();
         body.textureCoordinates.shrink_to_fit();
     }
     numbers = {};
