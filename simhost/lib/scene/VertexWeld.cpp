@@ -8,6 +8,10 @@ namespace simhost {
 
 namespace {
 
+// Compared as they are held: no padding may take part.
+static_assert(sizeof(SceneVertex) == 3 * sizeof(double) &&
+              sizeof(SceneTextureCoordinate) == 2 * sizeof(double));
+
 constexpr uint32_t kEmpty = UINT32_MAX;
 // Each vertex's slot is asked for this many vertices ahead, so that the table's memory is on its way
 // when the vertex comes: the lookups miss the cache otherwise, and take twice as long on a large body.
