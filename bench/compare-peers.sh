@@ -1,8 +1,9 @@
 #!/bin/bash
 # Times the add-on's whole process against `assimp export` of the same model file to binary PLY,
-# binary STL, FBX, GLB and OBJ. The tools take turns in every round, so that the machine's load
-# falls on all of them alike; each one's median wall time and peak resident memory are printed with
-# the add-on's as a multiple of it.
+# binary STL, FBX, GLB and OBJ, and against assimp's own import of it (kubro-assimp-import, with the
+# host's import steps). The tools take turns in every round, so that the machine's load falls on all
+# of them alike; each one's median wall time and peak resident memory are printed with the add-on's
+# as a multiple of it.
 #
 #     bench/compare-peers.sh [--rounds N] [--keep] BUILD_FOLDER WORK_FOLDER [MODEL...]
 #
@@ -57,6 +58,7 @@ fi
 
 host=$(find "$build" -name kubro-host -type f -perm -u+x 2>/dev/null | head -n 1)
 exporter=$build/bench/kubro-export-bench
+importer=$build/bench/kubro-assimp-import
 kubro_run() { # model output
     if [[ -n $host ]]; then
         "$host" --scene "$1" --accept save-as "$2"
@@ -65,7 +67,8 @@ kubro_run() { # model output
     fi
 }
 
-tools=(kubro plyb stlb fbx glb2 obj)
+tools=(kubro import plyb stlb fbx glb2 obj)
+[[ -x $importer ]] || tools=(kubro plyb stlb fbx glb2 obj)
 extension() { case $1 in kubro) echo kubro ;; plyb) echo ply ;; stlb) echo stl ;; glb2) echo glb ;; *) echo "$1" ;; esac; }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -80,6 +83,8 @@ for model in "${models[@]}"; do
             measured=$work/time.txt
             if [[ $tool == kubro ]]; then
                 /usr/bin/time -f "%e %M" -o "$measured" bash -c "$(declare -f kubro_run); host='$host' exporter='$exporter' kubro_run '$model' '$output'" >/dev/null 2>&1
+            elif [[ $tool == import ]]; then
+                /usr/bin/time -f "%e %M" -o "$measured" "$importer" "$model" >/dev/null 2>&1
             else
                 /usr/bin/time -f "%e %M" -o "$measured" assimp export "$model" "$output" "-f$tool" >/dev/null 2>&1
             fi
@@ -97,7 +102,11 @@ for model in "${models[@]}"; do
     for tool in "${tools[@]}"; do
         s=$(tr ' ' '\n' <<<"${seconds[$tool]}" | grep . | median)
         m=$(tr ' ' '\n' <<<"${memory[$tool]}" | grep . | median)
-        name=$([[ $tool == kubro ]] && echo "kubro" || echo "assimp -f$tool")
+        case $tool in
+        kubro) name=kubro ;;
+        import) name="assimp import" ;;
+        *) name="assimp -f$tool" ;;
+        esac
         awk -v n="$name" -v s="$s" -v m="$m" -v ks="$kubro_seconds" -v km="$kubro_memory" \
             'BEGIN { printf "| %-14s | %9.2f | %12.2f | %9.0f | %12.2f |\n", n, s, ks / s, m / 1024, km / m }'
     done

@@ -12,6 +12,7 @@
 #include "scene/GuidText.h"
 #include "scene/ImportWatchdog.h"
 #include "scene/SceneError.h"
+#include "scene/VertexWeld.h"
 
 namespace simhost {
 
@@ -102,6 +103,17 @@ private:
         }
         const int32_t material =
             mesh.mMaterialIndex < source.mNumMaterials ? static_cast<int32_t>(mesh.mMaterialIndex) + 1 : 0;
+        VertexWeld weld(body);
+        for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
+            const aiFace& face = mesh.mFaces[f];
+            for (unsigned k = 0; k < face.mNumIndices; ++k) {
+                if (face.mIndices[k] >= mesh.mNumVertices)
+                    Fail(place, "face " + std::to_string(f + 1) + " names vertex " +
+                                    std::to_string(face.mIndices[k] + 1) + ", which does not exist");
+                weld.Use(face.mIndices[k]);
+            }
+        }
+        weld.Apply(body);
         body.polygons.reserve(mesh.mNumFaces);
         body.convexPolygons.reserve(mesh.mNumFaces);
         body.vertexIndices.reserve(static_cast<std::size_t>(mesh.mNumFaces) * 3);
@@ -111,12 +123,8 @@ private:
             if (face.mNumIndices == 0)
                 continue;
             numbers.clear();
-            for (unsigned k = 0; k < face.mNumIndices; ++k) {
-                if (face.mIndices[k] >= mesh.mNumVertices)
-                    Fail(place, "face " + std::to_string(f + 1) + " names vertex " +
-                                    std::to_string(face.mIndices[k] + 1) + ", which does not exist");
-                numbers.push_back(static_cast<int32_t>(face.mIndices[k]) + 1);
-            }
+            for (unsigned k = 0; k < face.mNumIndices; ++k)
+                numbers.push_back(weld.Number(face.mIndices[k]));
             body.BeginPolygon(material);
             body.AddConvexPolygon(numbers.data(), static_cast<int32_t>(numbers.size()));
         }
@@ -131,13 +139,17 @@ private:
 
 } // namespace
 
+unsigned AssimpImportSteps() {
+    // Faces become triangles, which are convex. Identical vertices are shared by VertexWeld, on what
+    // the host keeps of a vertex; assimp's own joining compares normals too and costs several times
+    // the import.
+    return aiProcess_Triangulate | aiProcess_ValidateDataStructure;
+}
+
 Scene ReadAssimpScene(const std::filesystem::path& file) {
     const ImportWatchdog watchdog(file);
     Assimp::Importer importer;
-    // Faces become triangles, which are convex; identical vertices are shared, as a host's are.
-    const aiScene* source =
-        importer.ReadFile(file.string(), aiProcess_Triangulate | aiProcess_JoinIdenticalVertices |
-                                             aiProcess_ValidateDataStructure);
+    const aiScene* source = importer.ReadFile(file.string(), AssimpImportSteps());
     if (source == nullptr || source->mRootNode == nullptr)
         throw SceneError(file.string() + ": cannot be read as a model: " + importer.GetErrorString());
     return Reader(*source, file).Read();

@@ -12,4 +12,8 @@ namespace simhost {
 // Throws SceneError naming the file and the place of the fault.
 Scene ReadAssimpScene(const std::filesystem::path& file);
 
+// assimp's post-processing steps of that import (aiPostProcessSteps), for a benchmark that imports
+// as the host does.
+unsigned AssimpImportSteps();
+
 } // namespace simhost
