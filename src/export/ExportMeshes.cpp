@@ -199,8 +199,9 @@ void ExportMeshes(ExportContext& context) {
     const UInt64 uvsAt = pointsAt + ExportWriter::PointsBytes(layout.pointCount);
     const UInt64 polygonsAt = uvsAt + ExportWriter::UVPolygonsBytes(layout.polygonCount, layout.cornerCount);
     const UInt64 end = polygonsAt + ExportWriter::PolygonsBytes(layout.polygonCount, layout.cornerCount);
-    MeshSections sections{writer.PlaceRecords(pointsAt), writer.PlaceRecords(uvsAt),
-                          writer.PlaceRecords(polygonsAt)};
+    MeshSections sections{writer.PlaceRecords(pointsAt, uvsAt - pointsAt),
+                          writer.PlaceRecords(uvsAt, polygonsAt - uvsAt),
+                          writer.PlaceRecords(polygonsAt, end - polygonsAt)};
     MeshWriter meshes(context, sections);
 
     ModelerAPI::Element element;

@@ -98,9 +98,9 @@ public:
 
     // The offset in the file of the next record written in order.
     UInt64 StreamPosition() const;
-    // Records that land at `offset`, apart from those written in order; they reach the file when
-    // flushed.
-    PlacedRecords PlaceRecords(UInt64 offset);
+    // Records of `sectionBytes` in all that land at `offset`, apart from those written in order;
+    // they reach the file when flushed.
+    PlacedRecords PlaceRecords(UInt64 offset, UInt64 sectionBytes);
     // Point triples over bytes written earlier (the BOX corners, known only after the mesh walk).
     void WritePointsAt(UInt64 offset, const PointXYZ* points, Int32 count);
     // The records written in order go on at `offset`, past the placed sections.

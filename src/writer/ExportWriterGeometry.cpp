@@ -29,8 +29,8 @@ UInt64 ExportWriter::StreamPosition() const {
     return file->GetWritePosition();
 }
 
-PlacedRecords ExportWriter::PlaceRecords(UInt64 offset) {
-    return PlacedRecords(*file, offset);
+PlacedRecords ExportWriter::PlaceRecords(UInt64 offset, UInt64 sectionBytes) {
+    return PlacedRecords(*file, offset, sectionBytes);
 }
 
 void ExportWriter::ContinueAt(UInt64 offset) {
@@ -38,7 +38,7 @@ void ExportWriter::ContinueAt(UInt64 offset) {
 }
 
 void ExportWriter::WritePointsAt(UInt64 offset, const PointXYZ* points, Int32 count) {
-    PlacedRecords placed(*file, offset);
+    PlacedRecords placed(*file, offset, PointsBytes(static_cast<UInt64>(count)));
     WritePoints(placed, points, count);
     placed.Flush();
 }

@@ -1,7 +1,11 @@
 #include "writer/PlacedRecords.h"
 
-PlacedRecords::PlacedRecords(IO::File& file, UInt64 offset)
-    : file(&file), offset(offset), buffer(std::make_unique_for_overwrite<char[]>(BufferSize)) {}
+#include <algorithm>
+
+PlacedRecords::PlacedRecords(IO::File& file, UInt64 offset, UInt64 sectionBytes)
+    : file(&file), offset(offset),
+      capacity(static_cast<std::size_t>(std::min<UInt64>(sectionBytes, BufferSize))),
+      buffer(std::make_unique_for_overwrite<char[]>(capacity)) {}
 
 void PlacedRecords::Flush() {
     if (used == 0)

@@ -14,7 +14,9 @@ class PlacedRecords {
 public:
     static constexpr std::size_t BufferSize = 1024 * 1024;
 
-    PlacedRecords(IO::File& file, UInt64 offset);
+    // Records of `sectionBytes` in all, from `offset` on. The buffer is no larger than the section:
+    // the fresh pages of a buffer that a small model never fills cost more than its writes.
+    PlacedRecords(IO::File& file, UInt64 offset, UInt64 sectionBytes);
     PlacedRecords(PlacedRecords&&) = default;
 
     // Room for a record of at most `bytes` bytes: one check per record, none per field.
@@ -36,8 +38,8 @@ private:
     void MakeRoom(std::size_t bytes);
 
     IO::File* file;
-    UInt64 offset; // of the buffer's first byte
+    UInt64 offset;        // of the buffer's first byte
+    std::size_t capacity; // before the buffer, which it sizes
     std::unique_ptr<char[]> buffer;
-    std::size_t capacity = BufferSize;
     std::size_t used = 0;
 };
