@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    // The room of a 4096 x 4096 picture.
+    // Above the room of a 4096 x 4096 picture (48 MiB).
     static constexpr unsigned long KeptBytes = 64ul << 20;
     TurboBuffer buffer;
     unsigned long reserved = 0;
