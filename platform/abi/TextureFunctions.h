@@ -52,6 +52,11 @@ typedef struct KHTextureFunctions {
      * KH_ERR_BADPARS, with nothing copied, when capacity is below 4 x width x height bytes. */
     KHErr (*getTexturePixels)(struct KHHost* host, int32_t texture, uint8_t* pixels, int64_t capacity);
     KHErr (*getMaterialShading)(struct KHHost* host, int32_t material, KHMaterialShading* shading);
+    /* Lends the pixel map that getTexturePixels copies, where the host holds it: *pixels points at
+     * *bytes = 4 x width x height bytes, read-only, valid until the add-on releases the model or the
+     * host call that it runs in returns. KH_ERR_NOTSUPPORTED when the host holds no such array for
+     * the texture (its pixels are then only copied). */
+    KHErr (*lendTexturePixels)(struct KHHost* host, int32_t texture, const uint8_t** pixels, int64_t* bytes);
 } KHTextureFunctions;
 
 #ifdef __cplusplus

@@ -20,12 +20,26 @@ KHErr Check(KHHost* host, const char* call, int32_t number) {
     return HostLibrary::Of(host).Faults().Check(call, std::to_string(number));
 }
 
+// The texture that `call` asks for, once the call has passed its fault check; null with the call's
+// answer in `err` when it has not or there is no such texture.
+const SceneTexture* TextureOfCall(KHHost* host, const char* call, int32_t texture, KHErr* err) {
+    *err = Check(host, call, texture);
+    const SceneTexture* found = *err == KH_NOERROR ? TextureAt(host, texture) : nullptr;
+    if (*err == KH_NOERROR && found == nullptr)
+        *err = KH_ERR_BADINDEX;
+    return found;
+}
+
+// The size of the pixel map that the texture's record announces.
+int64_t PixelMapBytes(const SceneTexture& texture) {
+    return 4 * static_cast<int64_t>(std::max(texture.pixelWidth, 0)) * std::max(texture.pixelHeight, 0);
+}
+
 KHErr GetTexture(KHHost* host, int32_t texture, KHTexture* record) {
-    if (KHErr err = Check(host, "textures.getTexture", texture))
-        return err;
-    const SceneTexture* found = TextureAt(host, texture);
+    KHErr err = KH_NOERROR;
+    const SceneTexture* found = TextureOfCall(host, "textures.getTexture", texture, &err);
     if (found == nullptr)
-        return KH_ERR_BADINDEX;
+        return err;
     *record = KHTexture{};
     record->pixelWidth = found->pixelWidth;
     record->pixelHeight = found->pixelHeight;
@@ -39,22 +53,19 @@ KHErr GetTexture(KHHost* host, int32_t texture, KHTexture* record) {
 }
 
 KHErr GetTextureName(KHHost* host, int32_t texture, char* buffer, int32_t capacity, int32_t* length) {
-    if (KHErr err = Check(host, "textures.getTextureName", texture))
-        return err;
-    const SceneTexture* found = TextureAt(host, texture);
+    KHErr err = KH_NOERROR;
+    const SceneTexture* found = TextureOfCall(host, "textures.getTextureName", texture, &err);
     if (found == nullptr)
-        return KH_ERR_BADINDEX;
+        return err;
     return ReplyText(found->name, buffer, capacity, length);
 }
 
 KHErr GetTexturePixels(KHHost* host, int32_t texture, uint8_t* pixels, int64_t capacity) {
-    if (KHErr err = Check(host, "textures.getTexturePixels", texture))
-        return err;
-    const SceneTexture* found = TextureAt(host, texture);
+    KHErr err = KH_NOERROR;
+    const SceneTexture* found = TextureOfCall(host, "textures.getTexturePixels", texture, &err);
     if (found == nullptr)
-        return KH_ERR_BADINDEX;
-    const int64_t needed =
-        4 * static_cast<int64_t>(std::max(found->pixelWidth, 0)) * std::max(found->pixelHeight, 0);
+        return err;
+    const int64_t needed = PixelMapBytes(*found);
     if (capacity < needed || (needed > 0 && pixels == nullptr))
         return KH_ERR_BADPARS;
     const auto given =
@@ -63,6 +74,20 @@ KHErr GetTexturePixels(KHHost* host, int32_t texture, uint8_t* pixels, int64_t c
         return KH_NOERROR;
     std::copy_n(found->argb.begin(), given, pixels);
     std::fill(pixels + given, pixels + needed, uint8_t{0});
+    return KH_NOERROR;
+}
+
+KHErr LendTexturePixels(KHHost* host, int32_t texture, const uint8_t** pixels, int64_t* bytes) {
+    KHErr err = KH_NOERROR;
+    const SceneTexture* found = TextureOfCall(host, "textures.lendTexturePixels", texture, &err);
+    if (found == nullptr)
+        return err;
+    const int64_t needed = PixelMapBytes(*found);
+    // A short array stands for pixels padded with zeros, which only a copy gives.
+    if (needed == 0 || static_cast<int64_t>(found->argb.size()) < needed)
+        return KH_ERR_NOTSUPPORTED;
+    *pixels = found->argb.data();
+    *bytes = needed;
     return KH_NOERROR;
 }
 
@@ -88,7 +113,8 @@ KHErr GetMaterialShading(KHHost* host, int32_t material, KHMaterialShading* shad
 }
 
 const KHTextureFunctions table = {
-    sizeof(KHTextureFunctions), GetTexture, GetTextureName, GetTexturePixels, GetMaterialShading,
+    sizeof(KHTextureFunctions), GetTexture,         GetTextureName,
+    GetTexturePixels,           GetMaterialShading, LendTexturePixels,
 };
 
 } // namespace

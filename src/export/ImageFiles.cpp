@@ -31,7 +31,8 @@ GSErrCode ReadImageFile(const IO::Location& location, GSHandle* data) {
         length > UINT32_MAX)
         return file.Close();
 
-    *data = BMAllocateHandle(static_cast<GSSize>(length), ALLOCATE_CLEAR, 0);
+    // Not cleared: the read fills every byte, or fails and the bytes are never used.
+    *data = BMAllocateHandle(static_cast<GSSize>(length), 0, 0);
     if (BMError() != NoError) {
         ReportDebug("Error: Cannot read image\n");
         return NoError;

@@ -21,17 +21,21 @@ struct PixMapDelete {
 
 void ExportTexturePixelMap(ExportContext& context, const ModelerAPI::Texture& texture, const char* outputName,
                            Int32 textureNumber) {
+    // Pixels that the host lends are encoded where they lie; others the host copies straight into
+    // the pixel map, whose layout is its own. Either way no working buffer stands between them.
+    const char* lent = texture.GetPixelMapView();
+    const Int32 width = texture.GetPixelMapXSize();
+    const Int32 height = texture.GetPixelMapYSize();
     const std::unique_ptr<GSPixMap, PixMapDelete> pixMap(
-        GXCreateGSPixMap(texture.GetPixelMapXSize(), texture.GetPixelMapYSize(), 72, 72, 0));
+        lent != nullptr ? GXCreateGSPixMapView(width, height, 72, 72, 0, lent)
+                        : GXCreateGSPixMap(width, height, 72, 72, 0));
     if (pixMap == nullptr)
         throw GS::OutOfMemoryException(nullptr, nullptr, 0, ErrorCodes::OutOfMemory);
     void* pixels = GXGetGSPixMapBaseAddr(pixMap.get());
     if (pixels == nullptr)
         throw GS::NullPointerException(nullptr, nullptr, 0, ErrorCodes::NullPointer);
-    // The host copies the pixels straight into the pixel map, whose layout is the host's own: a
-    // working buffer between them would only cost a second copy of every texture.
-    const auto bytes = texture.GetPixelMapSize() * GSPixMapBytesPerPixel;
-    texture.GetPixelMap(static_cast<char*>(pixels), bytes);
+    if (lent == nullptr)
+        texture.GetPixelMap(static_cast<char*>(pixels), texture.GetPixelMapSize() * GSPixMapBytesPerPixel);
 
     EncodedImage jpeg;
     if (EncodePixMapAsJpeg(pixMap.get(), &jpeg, context.settings->textureQuality, 24) == NoError &&

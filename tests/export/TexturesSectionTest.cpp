@@ -114,6 +114,33 @@ TEST_F(TexturesSectionTest, EveryModelTextureGetsANameAlsoWhenItIsNotEncoded) {
     BMKillHandle(&data);
 }
 
+TEST_F(TexturesSectionTest, PixelsGiveTheSameJpegWhetherTheHostLendsOrCopiesThem) {
+    auto jpegOf = [this](bool lends, std::size_t heldBytes) {
+        SetUp();
+        const int32_t texture = AddTexture("Wood.jpg", 16, 16);
+        SceneModel().textures[texture - 1].argb.resize(heldBytes);
+        if (!lends) // as a host without the call answers
+            Host().Faults().Fail("textures.lendTexturePixels", KH_ERR_NOTSUPPORTED);
+        ExportStream([](ExportSettings& settings) { settings.originalTextures = false; });
+        return FileBytes(ReadWritten(), 0);
+    };
+    const std::size_t whole = 4 * 16 * 16;
+    const auto lent = jpegOf(true, whole);
+    ASSERT_FALSE(lent.empty());
+    EXPECT_EQ(jpegOf(false, whole), lent);
+
+    // A host that holds only the top half lends nothing; its copy gives the rest as black.
+    const auto halfHeld = jpegOf(true, whole / 2);
+    GSHandle data = BMAllocateHandle(static_cast<GSSize>(halfHeld.size()), 0, 0);
+    std::memcpy(*data, halfHeld.data(), halfHeld.size());
+    GSPixMapHandle pixMap = nullptr;
+    ASSERT_EQ(GX::ImageBase::ConvertToPixMap(data, FTM::JpegType, &pixMap, 4), NoError);
+    const auto* bottomRight = static_cast<const unsigned char*>(GXGetGSPixMapBaseAddr(pixMap)) + whole - 4;
+    EXPECT_TRUE(testsupport::Near({bottomRight[1], bottomRight[2], bottomRight[3]}, {0, 0, 0}, 24));
+    GXDeleteGSPixMap(pixMap);
+    BMKillHandle(&data);
+}
+
 TEST_F(TexturesSectionTest, AnOriginalLibraryPictureStandsInWhenItsPixelSizeIsTheTextures) {
     AddTexture("Wood.jpg", 32, 16);
     AddTexture("Tile.jpg", 8, 8);
@@ -146,15 +173,19 @@ TEST_F(TexturesSectionTest, APixelMapThatCannotBeMadeOrReadEndsTheRun) {
     struct Case {
         const char* what;
         int32_t width;
+        bool lent; // whether the host holds the whole pixel map, which it then lends
         const char* fault;
     };
     const Case cases[] = {
-        {"a pixel map too large to make", 40000, nullptr},
-        {"pixels that the host cannot give", 16, "textures.getTexturePixels"},
+        {"a pixel map too large to make", 40000, true, nullptr},
+        {"pixels that the host cannot lend", 16, true, "textures.lendTexturePixels"},
+        {"pixels that the host cannot copy", 16, false, "textures.getTexturePixels"},
     };
     for (const Case& c : cases) {
         SetUp();
-        AddTexture("Huge.jpg", c.width, 1);
+        const int32_t texture = AddTexture("Huge.jpg", c.width, 1);
+        if (!c.lent)
+            SceneModel().textures[texture - 1].argb.resize(4);
         if (c.fault != nullptr)
             Host().Faults().Fail(c.fault, KH_ERR_GENERAL);
         auto context = OpenContext();

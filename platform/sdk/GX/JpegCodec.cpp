@@ -36,6 +36,42 @@ struct TurboBuffer {
     ~TurboBuffer() { tjFree(bytes); }
 };
 
+// Where the encoder writes: room for the largest JPEG of a picture's size (tjBufSize), so that
+// libjpeg-turbo never grows a buffer of its own and copies what it has written. Kept for the next
+// picture; only the pages that a JPEG filled are ever resident.
+class EncoderOutput {
+public:
+    // Room for `capacity` bytes; null when memory is short.
+    unsigned char* Reserve(unsigned long capacity) {
+        if (capacity > reserved) {
+            tjFree(buffer.bytes);
+            buffer.bytes = tjAlloc(static_cast<int>(capacity));
+            reserved = buffer.bytes != nullptr ? capacity : 0;
+        }
+        return buffer.bytes;
+    }
+
+    // Lets go of a room too large to keep between pictures.
+    void Trim() {
+        if (reserved <= KeptBytes)
+            return;
+        tjFree(buffer.bytes);
+        buffer.bytes = nullptr;
+        reserved = 0;
+    }
+
+private:
+    // Above the room of a 4096 x 4096 picture (48 MiB).
+    static constexpr unsigned long KeptBytes = 64ul << 20;
+    TurboBuffer buffer;
+    unsigned long reserved = 0;
+};
+
+EncoderOutput& Output() {
+    thread_local EncoderOutput output;
+    return output;
+}
+
 } // namespace
 
 int QualityOf(const ImageSaveOptions& options) {
@@ -58,16 +94,25 @@ GSErrCode Encode(GSPixMapHandle pixMap, const ImageSaveOptions& options, GSHandl
     if (compressor == nullptr)
         return ImageNoMemory;
 
-    TurboBuffer jpeg;
-    unsigned long size = 0;
-    if (tjCompress2(compressor, static_cast<const unsigned char*>(pixels), width,
-                    width * GSPixMapBytesPerPixel, height, TJPF_ARGB, &jpeg.bytes, &size, TJSAMP_420,
-                    QualityOf(options), 0) != 0)
+    const unsigned long room = tjBufSize(width, height, TJSAMP_420);
+    if (room == static_cast<unsigned long>(-1) || room > static_cast<unsigned long>(INT_MAX))
+        return ImageNoMemory; // tjAlloc takes an int
+    EncoderOutput& output = Output();
+    unsigned char* jpeg = output.Reserve(room);
+    if (jpeg == nullptr)
+        return ImageNoMemory;
+    unsigned long size = room;
+    const int failed = tjCompress2(compressor, static_cast<const unsigned char*>(pixels), width,
+                                   width * GSPixMapBytesPerPixel, height, TJPF_ARGB, &jpeg, &size, TJSAMP_420,
+                                   QualityOf(options), TJFLAG_NOREALLOC);
+    GSHandle handle = failed == 0 ? BMAllocateHandle(static_cast<GSSize>(size), 0, 0) : nullptr;
+    if (handle != nullptr)
+        std::memcpy(*handle, jpeg, size);
+    output.Trim();
+    if (failed != 0)
         return ImageBadPixMap;
-    GSHandle handle = BMAllocateHandle(static_cast<GSSize>(size), 0, 0);
     if (handle == nullptr)
         return ImageNoMemory;
-    std::memcpy(*handle, jpeg.bytes, size);
     *result = handle;
     return NoError;
 }

@@ -11,13 +11,22 @@ struct GSPixMap {
     Int32 horizontalResolution;
     Int32 verticalResolution;
     unsigned char* pixels;
+    bool ownsPixels; // false for a view over another's pixels
 };
+
+namespace {
+
+bool SizeFits(Int32 width, Int32 height, Int32 pixelType) {
+    if (pixelType != GSPixelTypeDefault && pixelType != GSPixelTypeARGB32)
+        return false;
+    return width >= 0 && height >= 0 && GX::PixelCountFits(width, height);
+}
+
+} // namespace
 
 GSPixMapHandle GXCreateGSPixMap(Int32 width, Int32 height, Int32 horizontalResolution,
                                 Int32 verticalResolution, Int32 pixelType) {
-    if (pixelType != GSPixelTypeDefault && pixelType != GSPixelTypeARGB32)
-        return nullptr;
-    if (width < 0 || height < 0 || !GX::PixelCountFits(width, height))
+    if (!SizeFits(width, height, pixelType))
         return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
                               static_cast<std::size_t>(GSPixMapBytesPerPixel);
@@ -26,16 +35,28 @@ GSPixMapHandle GXCreateGSPixMap(Int32 width, Int32 height, Int32 horizontalResol
     if (pixels == nullptr)
         return nullptr;
     auto* pixMap =
-        new (std::nothrow) GSPixMap{width, height, horizontalResolution, verticalResolution, pixels};
+        new (std::nothrow) GSPixMap{width, height, horizontalResolution, verticalResolution, pixels, true};
     if (pixMap == nullptr)
         std::free(pixels);
     return pixMap;
 }
 
+GSPixMapHandle GXCreateGSPixMapView(Int32 width, Int32 height, Int32 horizontalResolution,
+                                    Int32 verticalResolution, Int32 pixelType, const void* pixels) {
+    if (pixels == nullptr || !SizeFits(width, height, pixelType))
+        return nullptr;
+    // The map hands its base address out as writable, as every map does; a view's contract forbids
+    // writing through it.
+    auto* viewed = const_cast<unsigned char*>(static_cast<const unsigned char*>(pixels));
+    return new (std::nothrow)
+        GSPixMap{width, height, horizontalResolution, verticalResolution, viewed, false};
+}
+
 void GXDeleteGSPixMap(GSPixMapHandle pixMap) {
     if (pixMap == nullptr)
         return;
-    std::free(pixMap->pixels);
+    if (pixMap->ownsPixels)
+        std::free(pixMap->pixels);
     delete pixMap;
 }
 

@@ -19,6 +19,12 @@ constexpr Int32 GSPixMapBytesPerPixel = 4;
 // the pixel type unknown, or memory short. A map of no pixels is valid.
 GSPixMapHandle GXCreateGSPixMap(Int32 width, Int32 height, Int32 horizontalResolution,
                                 Int32 verticalResolution, Int32 pixelType);
+// A pixel map of `width` x `height` pixels that lies over `pixels`, 4 bytes each as in any map,
+// for reading only: the caller keeps them alive and unchanged until the map is deleted, nothing
+// writes through the map's base address, and deleting the map leaves them. Null as
+// GXCreateGSPixMap gives it, and when `pixels` is null.
+GSPixMapHandle GXCreateGSPixMapView(Int32 width, Int32 height, Int32 horizontalResolution,
+                                    Int32 verticalResolution, Int32 pixelType, const void* pixels);
 void GXDeleteGSPixMap(GSPixMapHandle pixMap);
 // The first byte of the top row; null for a null map.
 void* GXGetGSPixMapBaseAddr(GSPixMapHandle pixMap);

@@ -34,6 +34,21 @@ void Texture::GetPixelMap(char* pixels, Int64 capacity) const {
         ThrowHostFailure("cannot read a texture's pixels", err);
 }
 
+const char* Texture::GetPixelMapView() const {
+    const Int64 needed = GetPixelMapSize() * 4;
+    if (needed == 0)
+        return nullptr;
+    const uint8_t* pixels = nullptr;
+    int64_t bytes = 0;
+    const KHErr err = ACAPI::HostCall<&KHHostFunctions::textures, &KHTextureFunctions::lendTexturePixels>(
+        number, &pixels, &bytes);
+    if (err == KH_ERR_NOTSUPPORTED)
+        return nullptr;
+    if (err != KH_NOERROR)
+        ThrowHostFailure("cannot read a texture's pixels", err);
+    return pixels != nullptr && bytes >= needed ? reinterpret_cast<const char*>(pixels) : nullptr;
+}
+
 void Model::GetTexture(const AttributeIndex& index, Texture* texture) const {
     const Int32 number = index.GetIndex();
     KHTexture record{};

@@ -18,6 +18,10 @@ public:
     // Copies the 4-byte ARGB pixels, rows packed and top row first, into `pixels`, which holds
     // `capacity` bytes (4 x GetPixelMapSize()). Throws GS::GeneralException when the host cannot.
     void GetPixelMap(char* pixels, Int64 capacity) const;
+    // The same pixels where the host holds them, read-only and valid while the model is held, when
+    // the host lends all 4 x GetPixelMapSize() bytes; null when it does not (GetPixelMap then
+    // copies them) or the map has no pixels. Throws GS::GeneralException when the host cannot.
+    const char* GetPixelMapView() const;
 
     double GetXSize() const { return record.xSize; }
     double GetYSize() const { return record.ySize; }
