@@ -93,7 +93,7 @@ private:
         for (Int32 c = 1; c <= convexCount; ++c) {
             polygon.GetConvexPolygon(c, &convexPolygon);
             const Int32 vertexCount = convexPolygon.GetVertexCount();
-            if (vertexCount > 2) {
+            if (vertexCount >= SurfaceMinimumVertices) {
                 PairUV smallPairs[SmallPolygon];
                 Int32 smallIndices[SmallPolygon];
                 PairUV* pairs = smallPairs;

@@ -10,8 +10,8 @@ MeshLayout MeasureMeshes(const ExportContext& context, Int32 elementCount, Model
             if (!IsExported(body))
                 return;
             layout.pointCount += static_cast<UInt64>(body.GetVertexCount());
-            // Convex polygons of one or two vertices are not surfaces: they have no records.
-            const ModelerAPI::MeshBody::ConvexPolygonTally surfaces = body.TallyConvexPolygons(3);
+            const ModelerAPI::MeshBody::ConvexPolygonTally surfaces =
+                body.TallyConvexPolygons(SurfaceMinimumVertices);
             layout.polygonCount += surfaces.count;
             layout.cornerCount += surfaces.vertices;
         });

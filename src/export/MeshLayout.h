@@ -14,10 +14,13 @@ inline bool IsExported(const ModelerAPI::MeshBody& body) {
     return body.GetPolygonCount() >= 1 && body.GetVertexCount() >= 1;
 }
 
+// Convex polygons of fewer vertices are no surfaces: they grow the box but have no records.
+constexpr Int32 SurfaceMinimumVertices = 3;
+
 struct MeshLayout {
     std::vector<Int32> keptElements; // their numbers, in walk order
     UInt64 pointCount = 0;
-    UInt64 polygonCount = 0; // convex polygons of more than two vertices
+    UInt64 polygonCount = 0; // convex polygons of at least SurfaceMinimumVertices vertices
     UInt64 cornerCount = 0;  // their vertices
 };
 

@@ -48,9 +48,9 @@ UInt64 ExportWriter::PointsBytes(UInt64 pointCount) {
 }
 
 UInt64 ExportWriter::UVPolygonsBytes(UInt64 polygonCount, UInt64 vertexCount) {
-    return 4 * polygonCount + 16 * vertexCount;
+    return UVPolygonHeadBytes * polygonCount + UVPairBytes * vertexCount;
 }
 
 UInt64 ExportWriter::PolygonsBytes(UInt64 polygonCount, UInt64 vertexCount) {
-    return 12 * polygonCount + 4 * vertexCount;
+    return PolygonHeadBytes * polygonCount + PolygonCornerBytes * vertexCount;
 }

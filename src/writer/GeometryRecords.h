@@ -11,14 +11,18 @@
 
 namespace GeometryRecords {
 
-constexpr std::size_t PointBytes = 24;
+constexpr std::size_t PointBytes = 24;        // x, z, y as doubles
+constexpr std::size_t UVPolygonHeadBytes = 4; // the vertex count
+constexpr std::size_t UVPairBytes = 16;       // u, v as doubles
+constexpr std::size_t PolygonHeadBytes = 12;  // material position, object, vertex count
+constexpr std::size_t PolygonCornerBytes = 4; // a POINTS position
 
 inline std::size_t UVPolygonBytes(Int32 vertexCount) {
-    return 4 + 16 * static_cast<std::size_t>(vertexCount);
+    return UVPolygonHeadBytes + UVPairBytes * static_cast<std::size_t>(vertexCount);
 }
 
 inline std::size_t PolygonBytes(Int32 vertexCount) {
-    return 12 + 4 * static_cast<std::size_t>(vertexCount);
+    return PolygonHeadBytes + PolygonCornerBytes * static_cast<std::size_t>(vertexCount);
 }
 
 // Texture coordinates below this magnitude are noise of the host's arithmetic: written as 0.
