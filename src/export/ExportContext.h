@@ -30,6 +30,8 @@ public:
                   const IO::Name& projectName);
     ExportContext(const ExportContext&) = delete;
     ExportContext& operator=(const ExportContext&) = delete;
+    // Releases the run's objects. A stream that ExportModel did not finish is dropped with the writer,
+    // however the context goes, and the target keeps what it had.
     ~ExportContext();
 
     HostSaveParams saveParams;

@@ -1,5 +1,6 @@
 #include "export/ImageFiles.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "FTM/FileType.h"
@@ -14,7 +15,8 @@ GSErrCode EncodePixMapAsJpeg(GSPixMapHandle pixMap, EncodedImage* image, Int32 q
     image->mimeIndex = JpegMimeIndex;
     GX::ImageSaveOptions options;
     options.SetPixelBits(pixelBits);
-    options.SetQuality(quality * 100);
+    // Limited first, so that no quality can overflow the options' hundredths; libjpeg knows 1 to 100.
+    options.SetQuality(std::clamp<Int32>(quality, 1, 100) * 100);
     const FTM::TypeID jpeg = FTM::FileTypeManager::SearchForMime(MimeTypeTable[JpegMimeIndex]);
     return GX::ImageBase::ConvertFromPixMap(pixMap, jpeg, &image->data, options);
 }

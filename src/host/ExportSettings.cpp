@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DB/DB.h"
 #include "host/PreferenceRoot.h"
+#include "host/SettingRanges.h"
 
 namespace {
 
@@ -11,6 +13,29 @@ constexpr double ScaleFactor = 1000000.0;
 // Scales whose integer form would overflow are stored as the negated scale in thousandths:
 // no scale up to 2147.483647 has a negative stored form, so the two forms never meet.
 constexpr double LargeScaleFactor = 1000.0;
+constexpr Int32 DefaultStoredScale = static_cast<Int32>(ExportSettings::DefaultScale * ScaleFactor);
+
+// The add-on never stores a value that its dialog cannot set: one outside the dialog's range comes
+// from a damaged or hand-edited file, and would reach the stream or overflow the arithmetic on it.
+Int32 InRangeOrDefault(const char* name, Int32 stored, Int32 minimum, Int32 maximum, Int32 fallback) {
+    if (stored >= minimum && stored <= maximum)
+        return stored;
+    DBPrintf("Kubro_export:: The stored \"%s\" %d is outside %d to %d: the default %d is used\n", name,
+             static_cast<int>(stored), static_cast<int>(minimum), static_cast<int>(maximum),
+             static_cast<int>(fallback));
+    return fallback;
+}
+
+double ScaleOrDefault(Int32 stored) {
+    const double scale = ExportSettings::LoadedScale(stored);
+    if (std::isfinite(scale) && scale >= SettingRange::MinScale && scale <= SettingRange::MaxScale)
+        return scale;
+    DBPrintf("Kubro_export:: The stored \"Export Scale\" %d (scale %.10g) is outside %g to %.1f: the "
+             "default %.1f is used\n",
+             static_cast<int>(stored), scale, SettingRange::MinScale, SettingRange::MaxScale,
+             ExportSettings::DefaultScale);
+    return ExportSettings::DefaultScale;
+}
 
 } // namespace
 
@@ -40,19 +65,20 @@ bool ExportSettings::Load() {
     root->ReadInt(PreferenceKey, "Export Materials Type", &materialsType, InternalEngineMaterials, 1);
     root->ReadBool(PreferenceKey, "Export Textures", &exportTextures, true, 1);
     root->ReadBool(PreferenceKey, "Export Original Textures", &originalTextures, true, 1);
-    root->ReadInt(PreferenceKey, "Texture Quality", &textureQuality, 90, 1);
+    root->ReadInt(PreferenceKey, "Texture Quality", &textureQuality, DefaultTextureQuality, 1);
     root->ReadBool(PreferenceKey, "Export Lights", &exportLights, false, 1);
     root->ReadBool(PreferenceKey, "Export Cameras", &exportCameras, false, 1);
     root->ReadBool(PreferenceKey, "Export Current 3D Camera", &exportCurrentCamera, false, 1);
-    root->ReadInt(PreferenceKey, "Export Unit", &exportUnit, 2, 1);
-    Int32 storedScale = 100000000;
-    root->ReadInt(PreferenceKey, "Export Scale", &storedScale, 100000000, 1);
-    exportScale = LoadedScale(storedScale);
+    root->ReadInt(PreferenceKey, "Export Unit", &exportUnit, DefaultUnit, 1);
+    Int32 storedScale = DefaultStoredScale;
+    root->ReadInt(PreferenceKey, "Export Scale", &storedScale, DefaultStoredScale, 1);
+    exportScale = ScaleOrDefault(storedScale);
     root->ReadBool(PreferenceKey, "Use AC offset coords", &useOffsetCoords, false, 1);
-    if (materialsType < OnlyColorMaterials)
-        materialsType = OnlyColorMaterials;
-    if (materialsType > Cinema4DEngineMaterials)
-        materialsType = Cinema4DEngineMaterials;
+    materialsType = std::clamp<Int32>(materialsType, OnlyColorMaterials, Cinema4DEngineMaterials);
+    textureQuality = InRangeOrDefault("Texture Quality", textureQuality, SettingRange::MinTextureQuality,
+                                      SettingRange::MaxTextureQuality, DefaultTextureQuality);
+    exportUnit = InRangeOrDefault("Export Unit", exportUnit, SettingRange::FirstUnit, SettingRange::LastUnit,
+                                  DefaultUnit);
     GSPref::CloseRootKey(root);
     return true;
 }

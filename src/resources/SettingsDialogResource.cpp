@@ -1,5 +1,8 @@
 // Dialog 32505: the export settings.
+#include <string>
+
 #include "host/Generation.h"
+#include "host/SettingRanges.h"
 #include "resources/AddOnResources.h"
 #include "resources/MakerContact.h"
 #include "resources/ResourceIds.h"
@@ -62,13 +65,13 @@ RS::DialogDefinition SettingsDialog() {
             {.kind = ItemKind::Slider,
              .rect = {55, 175, 195, 20},
              .tooltip = "Texture Quality",
-             .minimum = 10,
-             .maximum = 100},
+             .minimum = SettingRange::MinTextureQuality,
+             .maximum = SettingRange::MaxTextureQuality},
             {.kind = ItemKind::IntegerEdit,
              .rect = {260, 169, 45, 20},
              .tooltip = "Texture Quality",
-             .rangeMinimum = "10",
-             .rangeMaximum = "100",
+             .rangeMinimum = std::to_string(SettingRange::MinTextureQuality),
+             .rangeMaximum = std::to_string(SettingRange::MaxTextureQuality),
              .style = Generation::QualityEditStyle()},
             {.kind = ItemKind::GroupBox,
              .rect = {10, 216, 310, 90},

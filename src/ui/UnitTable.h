@@ -5,8 +5,9 @@
 #include <optional>
 
 #include "GS/Types.h"
+#include "host/SettingRanges.h"
 
-constexpr Int32 CustomUnit = 6;
+constexpr Int32 CustomUnit = SettingRange::LastUnit;
 
 // The 32-bit real nearest to 9.9999, compared as a 64-bit real.
 constexpr double UnitWarningThreshold = static_cast<double>(9.9999f);

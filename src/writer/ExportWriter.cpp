@@ -1,7 +1,6 @@
 #include "writer/ExportWriter.h"
 
 #include <cstring>
-#include <exception>
 #include <optional>
 
 #include "BM/BM.h"
@@ -41,7 +40,7 @@ std::optional<std::size_t> ShortAsciiLength(const char* text) {
 
 ExportWriter::ExportWriter(const HostSaveParams& saveParams, ExportSettings* settings,
                            ModelerAPI::Model* model)
-    : saveParams(saveParams), settings(settings), model(model), uncaughtAtStart(std::uncaught_exceptions()) {
+    : saveParams(saveParams), settings(settings), model(model) {
     if (model == nullptr)
         throw GS::NullPointerException(nullptr, nullptr, 0, ErrorCodes::NullPointer);
     try {
@@ -64,10 +63,10 @@ ExportWriter::ExportWriter(const HostSaveParams& saveParams, ExportSettings* set
 ExportWriter::~ExportWriter() {
     if (file == nullptr)
         return;
-    // A writer that an exception destroys belongs to a run that did not finish: its file is dropped
-    // and the target keeps what it had.
-    if (file->IsOpen() && (finished || std::uncaught_exceptions() <= uncaughtAtStart) &&
-        file->Close() != NoError)
+    // Only Finish puts the stream in place. A writer destroyed without it belongs to a run that did not
+    // finish, whether an exception destroys it or an owner that caught one: its file is dropped and
+    // the target keeps what it had.
+    if (finished && file->IsOpen() && file->Close() != NoError)
         ReportFileFailure(*file);
     GS::DeleteObject(file);
 }

@@ -46,8 +46,8 @@ public:
     ExportWriter(const HostSaveParams& saveParams, ExportSettings* settings, ModelerAPI::Model* model);
     ExportWriter(const ExportWriter&) = delete;
     ExportWriter& operator=(const ExportWriter&) = delete;
-    // Puts the file in place of the target when it is destroyed normally (as Finish does); when an
-    // exception destroys it, the run did not finish and the target keeps what it had.
+    // Closes the file that Finish put in place. Without Finish the run did not finish, however the writer
+    // goes: the file is dropped and the target keeps what it had.
     ~ExportWriter();
 
     void WriteCString(const char* text);
@@ -166,7 +166,6 @@ private:
     ExportSettings* settings;
     ModelerAPI::Model* model;
     IO::File* file = nullptr;
-    int uncaughtAtStart; // exceptions in flight when the writer was made
     bool finished = false;
     RecordTable<LayerData, Int32> layers;
     RecordTable<ClassData, Int16> classes;

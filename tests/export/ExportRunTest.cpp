@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -102,7 +103,8 @@ TEST_F(ExportRunTest, ACancelAtAnyPollEndsTheRunWithANewCancelAndTwoCloses) {
     ExportStream([](ExportSettings& settings) { settings.materialsType = 1; });
     const int polls = Progress().Polls();
     constexpr std::size_t TrailerBytes = 15 * 4;
-    const std::size_t withoutTrailer = Written().size() - TrailerBytes;
+    const std::vector<unsigned char> complete = Written();
+    const std::size_t withoutTrailer = complete.size() - TrailerBytes;
     std::set<std::string> canceledSections;
     for (int poll = 1; poll <= polls; ++poll) {
         SetUp();
@@ -112,12 +114,14 @@ TEST_F(ExportRunTest, ACancelAtAnyPollEndsTheRunWithANewCancelAndTwoCloses) {
             auto context = OpenContext();
             context->settings->materialsType = 1;
             EXPECT_THROW(ExportModel(*context), WRL::Cancel) << poll;
-        }
+            EXPECT_LE(context->writer->StreamPosition(), withoutTrailer)
+                << "a trailer after the cancel at poll " << poll;
+        } // destroyed normally, the cancel caught
         EXPECT_EQ(ProgressCloses(), 2) << poll;
         canceledSections.insert(PhaseTitles().back());
-        // Nothing is deleted here: the command that started the run deletes the file.
-        EXPECT_TRUE(std::filesystem::exists(Folder() / "out.kubro"));
-        EXPECT_LE(Written().size(), withoutTrailer) << "a trailer after the cancel at poll " << poll;
+        // The unfinished stream never takes the place of the complete one written before.
+        EXPECT_EQ(Written(), complete) << poll;
+        EXPECT_EQ(FolderEntries(), std::set<std::string>{"out.kubro"}) << poll;
     }
     EXPECT_EQ(canceledSections,
               (std::set<std::string>{"Calculating Bounding Box", "Writing Materials", "Writing Stories",
@@ -172,6 +176,28 @@ TEST_F(ExportRunTest, AHostFailureInASectionEndsTheRunAsAGeneralFailure) {
         EXPECT_EQ(PhaseTitles().back(), c.section) << c.call;
         EXPECT_EQ(ProgressCloses(), 1) << c.call;
     }
+}
+
+// Only a finished run puts its stream in place: a context destroyed without it, normally and not by
+// an exception, leaves the old file byte for byte and no temporary file.
+TEST_F(ExportRunTest, OnlyAFinishedRunReplacesTheTarget) {
+    FillModel(10);
+    const std::string old("old\0stream\xff", 11);
+    std::ofstream(Folder() / "out.kubro", std::ios::binary) << old;
+    {
+        auto context = OpenContext();
+        ExportHeader(*context);
+        context->writer->WriteStatistics(context->statistics);
+    }
+    EXPECT_EQ(Written(), std::vector<unsigned char>(old.begin(), old.end()));
+    EXPECT_EQ(FolderEntries(), std::set<std::string>{"out.kubro"});
+    {
+        auto context = OpenContext();
+        ExportModel(*context);
+        EXPECT_NO_THROW(ReadWritten()); // in place from the end of the run
+    }
+    EXPECT_NO_THROW(ReadWritten());
+    EXPECT_EQ(FolderEntries(), std::set<std::string>{"out.kubro"});
 }
 
 TEST_F(ExportRunTest, AStreamThatCannotBeWrittenWholeIsAFailureWhoseCauseReachesTheDebugOutput) {

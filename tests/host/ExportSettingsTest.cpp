@@ -1,8 +1,14 @@
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "HostFixture.h"
 #include "host/ExportSettings.h"
+#include "host/SettingRanges.h"
+#include "resources/AddOnResources.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -33,20 +39,75 @@ TEST_F(ExportSettingsTest, EmptyPreferencesGiveTheDefaults) {
     EXPECT_FALSE(settings.useOffsetCoords);
 }
 
-TEST_F(ExportSettingsTest, MaterialsTypeIsClampedAndTheRestTakenAsStored) {
+// A stored value that the settings dialog cannot set loads as the default, with a note that names
+// it; the materials type alone is clamped. Everything the dialog can set loads as it was stored.
+TEST_F(ExportSettingsTest, ValuesTheDialogCannotSetLoadAsTheDefault) {
     struct Case {
-        int stored;
-        int loaded;
+        const char* key;
+        Int64 stored;
+        double loaded;
+        bool reported;
     };
-    for (const Case c : {Case{0, 1}, Case{-5, 1}, Case{7, 3}, Case{3, 3}}) {
-        Store("Export Materials Type", c.stored);
-        EXPECT_EQ(ExportSettings(0, IO::Name()).materialsType, c.loaded) << c.stored;
+    constexpr Int64 Lowest = INT32_MIN;
+    constexpr Int64 Highest = INT32_MAX;
+    const Case cases[] = {
+        {"Export Materials Type", 0, 1, false},
+        {"Export Materials Type", -5, 1, false},
+        {"Export Materials Type", 7, 3, false},
+        {"Export Materials Type", 3, 3, false},
+        {"Texture Quality", 10, 10, false},
+        {"Texture Quality", 100, 100, false},
+        {"Texture Quality", 9, 90, true},
+        {"Texture Quality", 101, 90, true},
+        {"Texture Quality", 500, 90, true},
+        {"Texture Quality", Highest, 90, true}, // once overflowed the JPEG quality
+        {"Texture Quality", Lowest, 90, true},
+        {"Export Unit", 1, 1, false},
+        {"Export Unit", 6, 6, false},
+        {"Export Unit", 0, 2, true},
+        {"Export Unit", 7, 2, true},
+        {"Export Unit", 9, 2, true},
+        {"Export Unit", Highest, 2, true},
+        {"Export Unit", Lowest, 2, true},
+        {"Export Scale", 100, 0.0001, false},            // the dialog's smallest scale
+        {"Export Scale", Highest, 2147.483647, false},   // the largest in millionths
+        {"Export Scale", -2147483, 2147.483, false},     // the smallest in negated thousandths
+        {"Export Scale", -1000000000, 1000000.0, false}, // the dialog's largest scale
+        {"Export Scale", 99, 100.0, true},
+        {"Export Scale", 0, 100.0, true}, // once every point at the origin
+        {"Export Scale", -1000000001, 100.0, true},
+        {"Export Scale", Lowest, 100.0, true}, // 2147483.648
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Store(c.key, c.stored);
+        const ExportSettings settings(0, IO::Name());
+        const std::map<std::string, double> loaded = {
+            {"Export Materials Type", settings.materialsType},
+            {"Texture Quality", settings.textureQuality},
+            {"Export Unit", settings.exportUnit},
+            {"Export Scale", settings.exportScale},
+        };
+        EXPECT_DOUBLE_EQ(loaded.at(c.key), c.loaded) << c.key << " " << c.stored;
+        const std::string& debug = Host().Environment().debugOutput;
+        const std::string note = "\"" + std::string(c.key) + "\" " + std::to_string(c.stored) + " ";
+        EXPECT_EQ(debug.find(note) != std::string::npos, c.reported)
+            << c.key << " " << c.stored << ": " << debug;
     }
-    Store("Texture Quality", 500);
-    Store("Export Unit", 9);
-    const ExportSettings settings(0, IO::Name());
-    EXPECT_EQ(settings.textureQuality, 500);
-    EXPECT_EQ(settings.exportUnit, 9);
+}
+
+// The ranges that loading accepts are those of the dialog's items.
+TEST_F(ExportSettingsTest, TheAcceptedRangesAreTheDialogs) {
+    const RS::DialogDefinition dialog = *Resources::Module().Dialog(Resources::SettingsDialogId);
+    const auto item = [&dialog](int number) { return dialog.items.at(static_cast<std::size_t>(number - 1)); };
+    EXPECT_EQ(item(10).minimum, SettingRange::MinTextureQuality);
+    EXPECT_EQ(item(10).maximum, SettingRange::MaxTextureQuality);
+    EXPECT_EQ(std::stoi(item(11).rangeMinimum), SettingRange::MinTextureQuality);
+    EXPECT_EQ(std::stoi(item(11).rangeMaximum), SettingRange::MaxTextureQuality);
+    EXPECT_EQ(std::stod(item(18).rangeMinimum), SettingRange::MinScale);
+    EXPECT_EQ(std::stod(item(18).rangeMaximum), SettingRange::MaxScale);
+    EXPECT_EQ(item(19).entries.size(),
+              static_cast<std::size_t>(SettingRange::LastUnit - SettingRange::FirstUnit + 1));
 }
 
 TEST_F(ExportSettingsTest, ValuesOfAnotherTypeGiveTheDefault) {

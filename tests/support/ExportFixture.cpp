@@ -41,6 +41,14 @@ std::vector<unsigned char> ExportFixture::Written() const {
     return ReadBytes(Folder() / "out.kubro");
 }
 
+std::set<std::string> ExportFixture::FolderEntries() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        if (!entry.is_directory())
+            names.insert(entry.path().filename().string());
+    return names;
+}
+
 nlohmann::json ExportFixture::ReadWritten() const {
     return streamreader::ReadStream(Written());
 }

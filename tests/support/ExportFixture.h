@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +34,8 @@ protected:
                                                const std::filesystem::path& target = {});
     // The file's bytes; close the context (or its writer) first.
     std::vector<unsigned char> Written() const;
+    // The names in the test's folder: "out.kubro", with no temporary file beside it once a run is over.
+    std::set<std::string> FolderEntries() const;
     // The whole stream, read and cross-checked by the stream reader.
     nlohmann::json ReadWritten() const;
     // Exports the scene with the stored settings, changed by `adjust`, and reads the stream.

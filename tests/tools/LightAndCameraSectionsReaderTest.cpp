@@ -33,6 +33,7 @@ protected:
             statistics.CameraSet = sets;
             statistics.Camera = cameras;
             writer->WriteStatistics(statistics);
+            writer->Finish();
         }
         return Written();
     }

@@ -26,6 +26,7 @@ protected:
             ExportStatistics statistics;
             statistics.Class = 1;
             writer->WriteStatistics(statistics);
+            writer->Finish();
         }
         return Written();
     }

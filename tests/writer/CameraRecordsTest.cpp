@@ -26,6 +26,7 @@ TEST_F(CameraRecordsTest, SetsAreNamesAloneAndCamerasNameTheFirstSetWithTheirGui
         writer->WriteCamera("Camera", 1, view, Guid(0xC5, 2), Guid(0xCA, 0x1F));
         writer->WriteCamera("Camera", 2, view, Guid(0xC5, 1), Guid(0xCA, 2));
         writer->WriteCamera("Camera", 3, view, Guid(0xC5, 9), Guid(0xCA, 3));
+        writer->Finish();
     }
     const auto camera = [&](StreamBytes& bytes, const char* type, Int32 number, const char* guid, Int32 set) {
         bytes.Str(type).Long(number).CStr(guid);

@@ -60,6 +60,7 @@ TEST_F(ElementRecordTest, PlainAndLibraryPartRecordsFieldByField) {
 
         writer->WriteElement(0, 0, 0, GS::Guid(), nullptr); // the zombie record
         expected.Long(0).Long(0).Long(1).CStr("{00000000-0000-0000-0000-000000000000}").Bool(false);
+        writer->Finish();
     }
     EXPECT_EQ(Written(), expected.Bytes());
 }

@@ -31,6 +31,7 @@ TEST_F(ExportWriterTest, TextKindsAreWrittenExactly) {
         writer->WriteString("");
         writer->WriteString("bad \xC3\x28 text");  // malformed UTF-8 cannot be converted
         writer->WriteCString("bad \xC3\x28 kept"); // C texts go out unconverted
+        writer->Finish();
     }
     const auto expected =
         StreamBytes().Long(1).Zeros(1).CStr("{A1B2}").Str("Wall").Str("Stütze").Long(0).Long(0).CStr(
@@ -49,6 +50,7 @@ TEST_F(ExportWriterTest, LongTextsAreCutAtACharacterBoundary) {
         writer->WriteString(umlauts.c_str());
         writer->WriteString(std::string(511, 'b').c_str());
         writer->WriteString(std::string(512, 'c').c_str());
+        writer->Finish();
     }
     // The Unicode buffer of 1024 bytes holds 511 units and the terminating NUL.
     const auto expected = StreamBytes()
@@ -68,6 +70,7 @@ TEST_F(ExportWriterTest, LightNamesAndCameraTypesAreCutAtACharacterBoundary) {
     {
         auto writer = OpenWriter();
         writer->WriteLight(0, 0, umlauts.c_str(), 1, LightValues(), ModelerAPI::ParameterList());
+        writer->Finish();
     }
     const std::vector<unsigned char> light = Written();
     EXPECT_EQ(std::vector<unsigned char>(light.begin() + 8, light.begin() + 12 + 254),
@@ -75,6 +78,7 @@ TEST_F(ExportWriterTest, LightNamesAndCameraTypesAreCutAtACharacterBoundary) {
     {
         auto writer = OpenWriter();
         writer->WriteCamera(umlauts.c_str(), 0, CameraView(), API_Guid(), API_Guid());
+        writer->Finish();
     }
     const std::vector<unsigned char> camera = Written();
     EXPECT_EQ(std::vector<unsigned char>(camera.begin(), camera.begin() + 4 + 254),
@@ -88,7 +92,11 @@ TEST_F(ExportWriterTest, HeaderCarriesTheSettingsAndTheGeneration) {
         testsupport::GenerationScope scope(generation);
         for (const UInt8 directMode : {UInt8(0), UInt8(1)}) {
             settings->directMode = directMode;
-            OpenWriter()->WriteHeader("Tower", "Tower.pln");
+            {
+                auto writer = OpenWriter();
+                writer->WriteHeader("Tower", "Tower.pln");
+                writer->Finish();
+            }
             const auto expected = StreamBytes()
                                       .Fixed("KBRXBIN", 8)
                                       .Fixed("Windows", 256)
@@ -114,7 +122,11 @@ TEST_F(ExportWriterTest, TrailerHasItsOwnOrder) {
     statistics.Class = 6, statistics.Story = 7, statistics.Object = 8, statistics.Point = 9,
     statistics.Uvw = 10;
     statistics.Poly = 12, statistics.Lights = 13, statistics.CameraSet = 14, statistics.Camera = 15;
-    OpenWriter()->WriteStatistics(statistics);
+    {
+        auto writer = OpenWriter();
+        writer->WriteStatistics(statistics);
+        writer->Finish();
+    }
     StreamBytes expected;
     for (const int count : {1, 4, 2, 3, 6, 7, 5, 8, 9, 10, 0, 12, 13, 14, 15})
         expected.Long(count);
@@ -204,15 +216,29 @@ TEST_F(ExportWriterTest, AFullDiskIsReportedAndLeavesTheOldFileAndNoTemporaryFil
         << Host().Environment().debugOutput;
 }
 
-TEST_F(ExportWriterTest, AWriterDestroyedByAnExceptionLeavesTheOldFile) {
-    std::ofstream(Folder() / "out.kubro") << "old";
-    try {
+// Only Finish puts the stream in place: a writer destroyed without it, by an exception or by an owner
+// that caught one and goes on, leaves the old file byte for byte and no temporary file.
+TEST_F(ExportWriterTest, AWriterDestroyedWithoutFinishLeavesTheOldFile) {
+    const std::string old("old\0stream\xff", 11);
+    for (const bool byAnException : {true, false}) {
+        std::ofstream(Folder() / "out.kubro", std::ios::binary) << old;
+        try {
+            auto writer = OpenWriter();
+            writer->WriteHeader("Tower", "");
+            if (byAnException)
+                throw std::runtime_error("the run failed");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(WrittenText(Written()), old) << byAnException;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1) << byAnException;
+    }
+    {
         auto writer = OpenWriter();
         writer->WriteHeader("Tower", "");
-        throw std::runtime_error("the run failed");
-    } catch (const std::runtime_error&) {
+        writer->Finish();
+        EXPECT_NE(WrittenText(Written()), old); // in place from Finish on
     }
-    EXPECT_EQ(WrittenText(Written()), "old");
+    EXPECT_EQ(Written().size(), 8u + 256 + 4 + 9 + 4 + 8 + 3 + 4 + 8 + 1 + 4);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
 }
 

@@ -11,13 +11,21 @@ using testsupport::StreamBytes;
 class GeometryRecordsTest : public testsupport::WriterFixture {};
 
 TEST_F(GeometryRecordsTest, PointsGoOutAsXZY) {
-    OpenWriter()->WritePoint(1.0, 2.0, 3.0);
+    {
+        auto writer = OpenWriter();
+        writer->WritePoint(1.0, 2.0, 3.0);
+        writer->Finish();
+    }
     EXPECT_EQ(Written(), StreamBytes().Double(1.0).Double(3.0).Double(2.0).Bytes());
 }
 
 TEST_F(GeometryRecordsTest, PointBlocksGoOutAsXZYToo) {
     const PointXYZ points[] = {{1.0, 2.0, 3.0}, {4.0, 5.0, 6.0}};
-    OpenWriter()->WritePoints(points, 2);
+    {
+        auto writer = OpenWriter();
+        writer->WritePoints(points, 2);
+        writer->Finish();
+    }
     EXPECT_EQ(Written(), StreamBytes().Point(1.0, 2.0, 3.0).Point(4.0, 5.0, 6.0).Bytes());
 }
 
@@ -37,7 +45,11 @@ TEST_F(GeometryRecordsTest, TextureCoordinateNoiseBecomesZero) {
         pairs.push_back({c.u, c.v});
         expected.Double(c.writtenU).Double(c.writtenV);
     }
-    OpenWriter()->WriteUVPolygon(pairs.data(), static_cast<Int32>(pairs.size()));
+    {
+        auto writer = OpenWriter();
+        writer->WriteUVPolygon(pairs.data(), static_cast<Int32>(pairs.size()));
+        writer->Finish();
+    }
     EXPECT_EQ(Written(), expected.Bytes());
 }
 
@@ -47,6 +59,7 @@ TEST_F(GeometryRecordsTest, PolygonsWithoutMaterialRecordsCarryTheNumberItself) 
         auto writer = OpenWriter();
         writer->WritePolygon(-1, 0, indices, 3); // material index 0: no material
         writer->WritePolygon(4, 7, indices, 3);  // material index 5, and no SHADERS_RGB records
+        writer->Finish();
     }
     const auto expected = StreamBytes()
                               .Long(-1)

@@ -100,6 +100,7 @@ TEST_F(InternalShaderRecordTest, WithoutTextureTheRecordIsTheSurfaceValuesAlone)
         {
             auto writer = OpenWriter();
             writer->WriteInternalShader(1, exportTextures ? "" : "ignored.jpg");
+            writer->Finish();
         }
         StreamBytes expected;
         SurfaceValues(expected.Bool(false), simhost::SceneShading{});

@@ -54,6 +54,7 @@ protected:
                 EXPECT_EQ(entry.dupCount, expected[k].dupCount) << k;
                 EXPECT_STREQ(entry.name, names[k].first) << k;
             }
+            writer.Finish();
         }
         EXPECT_EQ(Written(), bytes.Bytes());
     }

@@ -25,6 +25,7 @@ TEST_F(TableRecordsTest, ClassStoryAndLayerRecordsAndTheirEntries) {
         EXPECT_EQ(story.elevation, -300.0);
         EXPECT_EQ(story.height, 300.0);
         EXPECT_EQ(writer->Layers().GetSize(), 2u);
+        writer->Finish();
     }
     const auto expected = StreamBytes()
                               .Long(5)

@@ -68,6 +68,7 @@ TEST_F(TextureTableTest, RepeatedModelTextureBaseNamesAreNumberedInTheirOwnCase)
                 EXPECT_EQ(writer->Textures()[k].dupNumber, files[k].expectedDupNumber) << files[k].name;
                 EXPECT_EQ(OutputFileName(writer->Textures()[k]), files[k].expectedOutputName);
             }
+            writer->Finish();
         }
         EXPECT_EQ(Written(), expected.Bytes()) << files.front().name;
     }
@@ -78,6 +79,7 @@ TEST_F(TextureTableTest, TheMimeFieldIsPaddedAndAnEmptyFileHasNoDataBytes) {
         auto writer = OpenWriter();
         Add(*writer, "image/ies", -1, "lamp.IES", "");
         Add(*writer, "image/x-quicktime-and-far-too-long-for-the-field", -1, "clip.mov", "M");
+        writer->Finish();
     }
     const auto expected = StreamBytes()
                               .Fixed("image/ies", 32)
