@@ -1,6 +1,6 @@
 // Web servers on the loopback for the update check's tests: an HTTPS server with a certificate made
-// for the test, a plain HTTP server beside it that serves the same replies and records the requests,
-// and a server that accepts connections and never answers.
+// for the test, a plain HTTP server beside it that serves the same replies (both record the requests
+// that they are sent), and a server that accepts connections and never answers.
 #pragma once
 
 #include <filesystem>
