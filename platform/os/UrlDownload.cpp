@@ -107,8 +107,9 @@ long MillisecondsSince(Clock::time_point start) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
-// The addresses of the host of `url` in the form that libcurl takes in place of its own lookup:
-// "host:port:address,address". Empty for a numeric host, which libcurl does not look up.
+// Adds the addresses of the host of `url` to `addresses` in the form that libcurl takes in place of
+// its own lookup, "host:port:address,address" (Done); nothing for a numeric host, which libcurl does
+// not look up.
 DownloadResult AddressesOfHost(CURLU* url, List& addresses, char* error) {
     const std::string host = PartOf(url, CURLUPART_HOST, CURLU_PUNYCODE);
     if (IsAddressLiteral(host))
@@ -151,6 +152,58 @@ void SetFixedOptions(CURL* easy, const DownloadRequest& request, curl_slist* hea
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
 }
 
+// After an answer that is not the body: moves `url` to the place that it redirects to, read against
+// the address that gave it (Done), or says why there is none.
+DownloadResult FollowRedirect(CURL* easy, CURLU* url, long status, long redirects, long maxRedirects,
+                              char* error) {
+    const char* location = LocationOf(easy);
+    // A redirect without a place to go is an answer like any other that is not the body.
+    if (status < 300 || status > 399 || location == nullptr) {
+        std::snprintf(error, CURL_ERROR_SIZE, "the server answered %ld", status);
+        return DownloadResult::HttpError;
+    }
+    if (redirects == maxRedirects) {
+        std::snprintf(error, CURL_ERROR_SIZE, "more than %ld redirects", maxRedirects);
+        return DownloadResult::TooManyRedirects;
+    }
+    // Spaces are encoded, as libcurl does when it follows a redirect itself.
+    if (curl_url_set(url, CURLUPART_URL, location, CURLU_URLENCODE | CURLU_ALLOW_SPACE) != CURLUE_OK) {
+        std::snprintf(error, CURL_ERROR_SIZE, "a redirect to \"%s\", which is not a web address", location);
+        return DownloadResult::RefusedAddress;
+    }
+    return DownloadResult::Done;
+}
+
+// One request to `url`, its host looked up first, up to an answer with any status (Done). The lookup
+// counts as part of connecting, as libcurl's own would.
+DownloadResult Request(CURL* easy, CURLU* url, const DownloadLimits& limits, Clock::time_point start,
+                       List& addresses, Transfer& transfer, char* error) {
+    const std::string address = PartOf(url, CURLUPART_URL);
+    if (PartOf(url, CURLUPART_SCHEME) != "https") {
+        std::snprintf(error, CURL_ERROR_SIZE, "\"%s\" is not https", address.c_str());
+        return DownloadResult::RefusedAddress;
+    }
+    const Clock::time_point lookup = Clock::now();
+    const DownloadResult resolved = AddressesOfHost(url, addresses, error);
+    const long connectLeft = limits.connectTimeoutMs - MillisecondsSince(lookup);
+    const long totalLeft = limits.totalTimeoutMs - MillisecondsSince(start);
+    if (connectLeft <= 0 || totalLeft <= 0) {
+        std::snprintf(error, CURL_ERROR_SIZE, "no time left after looking up the host of \"%s\"",
+                      address.c_str());
+        return DownloadResult::TimedOut;
+    }
+    if (resolved != DownloadResult::Done)
+        return resolved;
+    curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(easy, CURLOPT_RESOLVE, addresses.get());
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(connectLeft, totalLeft));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalLeft);
+    transfer.notTheBody = false;
+    const CURLcode code = curl_easy_perform(easy);
+    const bool answered = code == CURLE_OK || (code == CURLE_WRITE_ERROR && transfer.notTheBody);
+    return answered ? DownloadResult::Done : ResultOf(code, transfer);
+}
+
 DownloadResult Fetch(CURL* easy, const DownloadRequest& request, IO::File& file, char* error) {
     const DownloadLimits& limits = request.limits;
     const Clock::time_point start = Clock::now();
@@ -163,54 +216,19 @@ DownloadResult Fetch(CURL* easy, const DownloadRequest& request, IO::File& file,
         std::snprintf(error, CURL_ERROR_SIZE, "not a web address");
         return DownloadResult::RefusedAddress;
     }
-    List addresses;
+    List addresses; // of every host so far
     for (long redirects = 0;; ++redirects) {
-        const std::string address = PartOf(url.get(), CURLUPART_URL);
-        if (PartOf(url.get(), CURLUPART_SCHEME) != "https") {
-            std::snprintf(error, CURL_ERROR_SIZE, "\"%s\" is not https", address.c_str());
-            return DownloadResult::RefusedAddress;
-        }
-        const Clock::time_point lookup = Clock::now();
-        const DownloadResult resolved = AddressesOfHost(url.get(), addresses, error);
-        // The lookup counts as part of connecting, as it does for libcurl's own.
-        const long connectLeft = limits.connectTimeoutMs - MillisecondsSince(lookup);
-        const long totalLeft = limits.totalTimeoutMs - MillisecondsSince(start);
-        if (connectLeft <= 0 || totalLeft <= 0) {
-            std::snprintf(error, CURL_ERROR_SIZE, "no time left after looking up the host of \"%s\"",
-                          address.c_str());
-            return DownloadResult::TimedOut;
-        }
-        if (resolved != DownloadResult::Done)
-            return resolved;
-        curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-        curl_easy_setopt(easy, CURLOPT_RESOLVE, addresses.get());
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(connectLeft, totalLeft));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalLeft);
-        transfer.notTheBody = false;
-        const CURLcode code = curl_easy_perform(easy);
-        if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && transfer.notTheBody))
-            return ResultOf(code, transfer);
+        const DownloadResult answered = Request(easy, url.get(), limits, start, addresses, transfer, error);
+        if (answered != DownloadResult::Done)
+            return answered;
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         if (IsSuccess(status))
             break;
-        const char* location = LocationOf(easy);
-        if (status < 300 || status > 399 ||
-            location == nullptr) { // a redirect without a place to go, for one
-            std::snprintf(error, CURL_ERROR_SIZE, "the server answered %ld", status);
-            return DownloadResult::HttpError;
-        }
-        if (redirects == limits.maxRedirects) {
-            std::snprintf(error, CURL_ERROR_SIZE, "more than %ld redirects", limits.maxRedirects);
-            return DownloadResult::TooManyRedirects;
-        }
-        // A relative place is read against the address that gave it; spaces are encoded, as browsers do.
-        if (curl_url_set(url.get(), CURLUPART_URL, location, CURLU_URLENCODE | CURLU_ALLOW_SPACE) !=
-            CURLUE_OK) {
-            std::snprintf(error, CURL_ERROR_SIZE, "a redirect to \"%s\", which is not a web address",
-                          location);
-            return DownloadResult::RefusedAddress;
-        }
+        const DownloadResult followed =
+            FollowRedirect(easy, url.get(), status, redirects, limits.maxRedirects, error);
+        if (followed != DownloadResult::Done)
+            return followed;
     }
     if (file.Commit() != NoError || file.Close() != NoError) {
         std::snprintf(error, CURL_ERROR_SIZE, "%s", file.GetFailure().c_str());
