@@ -5,6 +5,9 @@
 // body larger than the limit is refused. The body goes into a new file beside the target, which takes
 // the target's place only when the whole body is there: a failed download leaves the target as it was.
 //
+// No thread is started: each host name, the first and each redirect's, is looked up on the calling
+// thread (NameResolver.h) and libcurl is handed its addresses, so redirects are followed here.
+//
 // Setting: KUBRO_CA_FILE, when set, names a PEM file of the certificate authorities to trust in place
 // of the system's own (a test server, or a company's mirror behind its own authority).
 #pragma once

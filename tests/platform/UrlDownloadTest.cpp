@@ -1,9 +1,11 @@
-// The HTTPS download against servers on the loopback: what is fetched, what is refused, and that a
-// refused or failed download leaves the target as it was and nothing else behind.
+// The HTTPS download against servers on the loopback: what is fetched, what is refused, that a
+// refused or failed download leaves the target as it was and nothing else behind, and that a name is
+// looked up without a thread.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <filesystem>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include "LoopbackWebServer.h"
 #include "TemporaryFolder.h"
 #include "UrlDownload.h"
+#include "WithoutThreads.h"
 
 namespace {
 
@@ -44,6 +47,9 @@ TEST(UrlDownloadTest, OnlyAWholeVerifiedHttpsBodyWithinTheLimitReplacesTheTarget
     server.Serve("/version.ini", {.body = body});
     server.Serve("/moved", {.status = 302, .location = server.Address() + "/version.ini"});
     server.Serve("/moved-twice", {.status = 301, .location = server.Address() + "/moved"});
+    server.Serve("/moved-thrice", {.status = 307, .location = server.Address() + "/moved-twice"});
+    server.Serve("/moved-four-times", {.status = 308, .location = server.Address() + "/moved-thrice"});
+    server.Serve("/files/moved-nearby", {.status = 302, .location = "../version.ini"});
     server.Serve("/to-plain", {.status = 302, .location = server.PlainAddress() + "/version.ini"});
     server.Serve("/loop", {.status = 302, .location = server.Address() + "/loop"});
     server.Serve("/nowhere", {.status = 302, .body = "moved, but not said where"});
@@ -65,6 +71,9 @@ TEST(UrlDownloadTest, OnlyAWholeVerifiedHttpsBodyWithinTheLimitReplacesTheTarget
     const Case cases[] = {
         {server.Address() + "/version.ini", trusted, quick, DownloadResult::Done, body},
         {server.Address() + "/moved-twice", trusted, quick, DownloadResult::Done, body},
+        {server.Address() + "/moved-thrice", trusted, quick, DownloadResult::Done, body},
+        {server.Address() + "/moved-four-times", trusted, quick, DownloadResult::TooManyRedirects, "old"},
+        {server.Address() + "/files/moved-nearby", trusted, quick, DownloadResult::Done, body},
         {server.Address() + "/at-the-cap", trusted, quick, DownloadResult::Done, cap},
         {server.Address() + "/over-the-cap", trusted, quick, DownloadResult::TooLarge, "old"},
         {server.Address() + "/over-the-cap-in-chunks", trusted, quick, DownloadResult::TooLarge, "old"},
@@ -88,6 +97,93 @@ TEST(UrlDownloadTest, OnlyAWholeVerifiedHttpsBodyWithinTheLimitReplacesTheTarget
         EXPECT_EQ(os::DownloadToFile({c.address, target, c.authorities, c.limits}), c.result) << c.address;
         EXPECT_EQ(testsupport::ReadText(target), c.content) << c.address;
         EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"version.ini"}) << c.address;
+    }
+}
+
+TEST(UrlDownloadTest, EveryRequestOfARedirectChainAsksTheSiteAndNoCache) {
+    testsupport::LoopbackWebServer server;
+    server.Serve("/version.ini", {.body = "version=2.63\n"});
+    server.Serve("/moved", {.status = 302, .location = server.Address() + "/version.ini"});
+    server.Serve("/moved-twice", {.status = 302, .location = server.Address() + "/moved"});
+    server.Serve("/moved-thrice", {.status = 302, .location = server.Address() + "/moved-twice"});
+    testsupport::TemporaryFolder folder;
+    ASSERT_EQ(os::DownloadToFile({server.Address() + "/moved-thrice",
+                                  folder.Path() / "version.ini",
+                                  server.CertificateFile(),
+                                  {}}),
+              DownloadResult::Done);
+    std::vector<std::string> paths;
+    for (const testsupport::WebRequest& request : server.Requests()) {
+        paths.push_back(request.path);
+        const auto cacheControl = request.headers.find("cache-control");
+        ASSERT_NE(cacheControl, request.headers.end()) << request.path;
+        EXPECT_EQ(cacheControl->second, "no-cache") << request.path;
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"/moved-thrice", "/moved-twice", "/moved", "/version.ini"}));
+}
+
+// The machine's own name, when the system resolves it (the hosts file does, without a network) and
+// it is a name that libcurl would have looked up itself: not an address, not "localhost".
+std::string OwnResolvableHostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || std::string(name) == "localhost")
+        return {};
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    hints.ai_flags = AI_NUMERICHOST;
+    if (::getaddrinfo(name, nullptr, &hints, &found) == 0) {
+        ::freeaddrinfo(found);
+        return {};
+    }
+    hints.ai_flags = 0;
+    if (::getaddrinfo(name, nullptr, &hints, &found) != 0)
+        return {};
+    ::freeaddrinfo(found);
+    return name;
+}
+
+// Looking a name up in a thread that can outlive the call (after a timeout) would leave a thread
+// running while the host unloads the add-on; with thread starts refused, the download must still work,
+// also after a redirect to a new host, and the certificate must still name the host of the address,
+// whatever address it was looked up to.
+TEST(UrlDownloadTest, ANameIsLookedUpWithoutAThreadAndTheCertificateMustNameIt) {
+    const std::string name = OwnResolvableHostName();
+    if (name.empty())
+        GTEST_SKIP() << "this machine's name does not resolve";
+    testsupport::LoopbackWebServer server(name, name);
+    testsupport::LoopbackWebServer impostor(name, "localhost");
+    testsupport::LoopbackWebServer local;
+    const std::string body = "version=2.63\n";
+    server.Serve("/version.ini", {.body = body});
+    server.Serve("/moved", {.status = 302, .location = "version.ini"});
+    impostor.Serve("/version.ini", {.body = body});
+    local.Serve("/elsewhere", {.status = 302, .location = server.Address() + "/version.ini"});
+    testsupport::TemporaryFolder authorities;
+    const std::filesystem::path both = authorities.Path() / "both.pem";
+    testsupport::WriteText(both, testsupport::ReadText(local.CertificateFile()) +
+                                     testsupport::ReadText(server.CertificateFile()));
+    struct Case {
+        std::string address;
+        std::filesystem::path authorities;
+        DownloadResult result;
+        std::string content;
+    };
+    const Case cases[] = {
+        {server.Address() + "/version.ini", server.CertificateFile(), DownloadResult::Done, body},
+        {server.Address() + "/moved", server.CertificateFile(), DownloadResult::Done, body},
+        {local.Address() + "/elsewhere", both, DownloadResult::Done, body},
+        {impostor.Address() + "/version.ini", impostor.CertificateFile(), DownloadResult::Untrusted, "old"},
+    };
+    for (const Case& c : cases) {
+        testsupport::TemporaryFolder folder;
+        const std::filesystem::path target = folder.Path() / "version.ini";
+        testsupport::WriteText(target, "old");
+        const int result = testsupport::ExitCodeWithoutThreads([&] {
+            return static_cast<int>(os::DownloadToFile({c.address, target, c.authorities, {}}));
+        });
+        EXPECT_EQ(result, static_cast<int>(c.result)) << c.address;
+        EXPECT_EQ(testsupport::ReadText(target), c.content) << c.address;
     }
 }
 

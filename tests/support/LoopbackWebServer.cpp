@@ -1,6 +1,8 @@
 #include "LoopbackWebServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cctype>
 #include <chrono>
 #include <netinet/in.h>
 #include <stdexcept>
@@ -23,22 +25,31 @@ struct LoopbackWebServer::Running {
     }
 };
 
-LoopbackWebServer::LoopbackWebServer() : certificateFile(folder.Path() / "authority.pem") {
+LoopbackWebServer::LoopbackWebServer(std::string host, const std::string& certifiedHost)
+    : host(std::move(host)), certificate(certifiedHost), certificateFile(folder.Path() / "authority.pem") {
     certificate.WritePem(certificateFile);
-    secure = Start(std::make_unique<httplib::SSLServer>(certificate.Certificate(), certificate.Key()));
-    plain = Start(std::make_unique<httplib::Server>());
+    secure = Start(std::make_unique<httplib::SSLServer>(certificate.Certificate(), certificate.Key()),
+                   this->host == "localhost" ? "127.0.0.1" : this->host);
+    plain = Start(std::make_unique<httplib::Server>(), "127.0.0.1");
 }
 
 LoopbackWebServer::~LoopbackWebServer() = default;
 
-std::unique_ptr<LoopbackWebServer::Running>
-LoopbackWebServer::Start(std::unique_ptr<httplib::Server> server) {
+std::unique_ptr<LoopbackWebServer::Running> LoopbackWebServer::Start(std::unique_ptr<httplib::Server> server,
+                                                                     const std::string& address) {
     if (!server->is_valid())
         throw std::runtime_error("loopback web server: not valid");
     server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         WebReply reply;
         {
             std::lock_guard lock(repliesLock);
+            WebRequest& recorded = requests.emplace_back(WebRequest{request.path, {}});
+            for (const auto& [name, value] : request.headers) {
+                std::string lowerName = name;
+                std::ranges::transform(lowerName, lowerName.begin(),
+                                       [](unsigned char c) { return std::tolower(c); });
+                recorded.headers[lowerName] = value;
+            }
             const auto found = replies.find(request.path);
             reply = found != replies.end() ? found->second : WebReply{404, "not here", {}, false};
         }
@@ -60,7 +71,7 @@ LoopbackWebServer::Start(std::unique_ptr<httplib::Server> server) {
         }
     });
     auto running = std::make_unique<Running>();
-    running->port = server->bind_to_any_port("127.0.0.1");
+    running->port = server->bind_to_any_port(address);
     if (running->port <= 0)
         throw std::runtime_error("loopback web server: cannot bind");
     running->server = std::move(server);
@@ -78,8 +89,13 @@ void LoopbackWebServer::Serve(const std::string& path, WebReply reply) {
     replies[path] = std::move(reply);
 }
 
+std::vector<WebRequest> LoopbackWebServer::Requests() const {
+    std::lock_guard lock(repliesLock);
+    return requests;
+}
+
 std::string LoopbackWebServer::Address() const {
-    return "https://localhost:" + std::to_string(secure->port);
+    return "https://" + host + ":" + std::to_string(secure->port);
 }
 
 std::string LoopbackWebServer::AddressByIp() const {

@@ -27,7 +27,8 @@ void AddExtension(X509* certificate, int nid, const char* value) {
 
 } // namespace
 
-TestCertificate::TestCertificate() : key(EVP_EC_gen("P-256")), certificate(X509_new()) {
+TestCertificate::TestCertificate(const std::string& host)
+    : key(EVP_EC_gen("P-256")), certificate(X509_new()) {
     Require(key && certificate, "no key or certificate");
     X509* cert = certificate.get();
     Require(X509_set_version(cert, 2) == 1, "version");
@@ -37,12 +38,12 @@ TestCertificate::TestCertificate() : key(EVP_EC_gen("P-256")), certificate(X509_
     Require(X509_set_pubkey(cert, key.get()) == 1, "public key");
     X509_NAME* name = X509_get_subject_name(cert);
     Require(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                       reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0) == 1,
+                                       reinterpret_cast<const unsigned char*>(host.c_str()), -1, -1, 0) == 1,
             "name");
     Require(X509_set_issuer_name(cert, name) == 1, "issuer");
     AddExtension(cert, NID_basic_constraints, "critical,CA:TRUE");
     AddExtension(cert, NID_subject_key_identifier, "hash");
-    AddExtension(cert, NID_subject_alt_name, "DNS:localhost");
+    AddExtension(cert, NID_subject_alt_name, ("DNS:" + host).c_str());
     Require(X509_sign(cert, key.get(), EVP_sha256()) > 0, "signature");
 }
 

@@ -1,9 +1,11 @@
-// A self-signed certificate authority and server certificate in one, made for a test: it names the
-// host "localhost" only (not 127.0.0.1), so that a host name check can be seen to fail.
+// A self-signed certificate authority and server certificate in one, made for a test: it names one
+// host ("localhost" unless told otherwise) and no address (not 127.0.0.1), so that a host name check
+// can be seen to fail.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -12,7 +14,7 @@ namespace testsupport {
 
 class TestCertificate {
 public:
-    TestCertificate();
+    explicit TestCertificate(const std::string& host = "localhost");
 
     X509* Certificate() const { return certificate.get(); }
     EVP_PKEY* Key() const { return key.get(); }
