@@ -35,41 +35,54 @@ TEST(AddOnIdentifierTest, EveryGenerationsDeliverableCarriesTheMakersRecord) {
         << run.output;
 }
 
-// A copy of a deliverable with each of its identifier record's headers changed by `change`.
-std::vector<unsigned char> ChangedRecord(const std::function<void(KHResourceHeader&)>& change) {
-    std::vector<unsigned char> bytes = testsupport::ReadBytes(Deliverable(29));
-    const KHResourceHeader record{KH_IDENTIFIER_TYPE, KH_IDENTIFIER_NUMBER, KH_IDENTIFIER_SIZE};
-    const auto* pattern = reinterpret_cast<const unsigned char*>(&record);
-    std::size_t changed = 0;
-    for (auto at = bytes.begin();
-         (at = std::search(at, bytes.end(), pattern, pattern + sizeof record)) != bytes.end(); ++changed) {
+// The deliverable of generation 29, and copies of it with each of its identifier record's headers
+// changed (the record's section, and the debugging information that describes it).
+class ChangedDeliverable {
+public:
+    ChangedDeliverable() : original(testsupport::ReadBytes(Deliverable(29))) {
+        const auto* pattern = reinterpret_cast<const unsigned char*>(&record);
+        for (auto at = original.begin();
+             (at = std::search(at, original.end(), pattern, pattern + sizeof record)) != original.end();
+             at += sizeof record)
+            headers.push_back(static_cast<std::size_t>(at - original.begin()));
+        EXPECT_FALSE(headers.empty());
+    }
+
+    std::vector<unsigned char> With(const std::function<void(KHResourceHeader&)>& change) const {
+        std::vector<unsigned char> bytes = original;
         KHResourceHeader header = record;
         change(header);
-        std::memcpy(&*at, &header, sizeof header);
-        at += sizeof header;
+        for (const std::size_t at : headers)
+            std::memcpy(&bytes[at], &header, sizeof header);
+        return bytes;
     }
-    EXPECT_GE(changed, 1u);
-    return bytes;
-}
+    std::vector<unsigned char> Truncated() const {
+        return {original.begin(), original.begin() + static_cast<std::ptrdiff_t>(original.size() / 2)};
+    }
+
+private:
+    const KHResourceHeader record{KH_IDENTIFIER_TYPE, KH_IDENTIFIER_NUMBER, KH_IDENTIFIER_SIZE};
+    std::vector<unsigned char> original;
+    std::vector<std::size_t> headers;
+};
 
 TEST(AddOnIdentifierTest, AFileWithoutAWholeRecordOfTheHostsSizeIsRefused) {
     testsupport::TemporaryFolder folder;
-    std::vector<unsigned char> truncated = testsupport::ReadBytes(Deliverable(29));
-    truncated.resize(truncated.size() / 2);
+    const ChangedDeliverable deliverable;
     const struct {
         std::string name;
         std::vector<unsigned char> bytes;
         std::string message;
     } cases[] = {
-        {"another type", ChangedRecord([](KHResourceHeader& header) { header.type = 0x4D444958; }),
+        {"another type", deliverable.With([](KHResourceHeader& header) { header.type = 0x4D444958; }),
          "it carries no add-on identifier record (MDID 32500)"},
-        {"another number", ChangedRecord([](KHResourceHeader& header) { header.number = 32501; }),
+        {"another number", deliverable.With([](KHResourceHeader& header) { header.number = 32501; }),
          "it carries no add-on identifier record (MDID 32500)"},
-        {"8 bytes", ChangedRecord([](KHResourceHeader& header) { header.size = 8; }),
+        {"8 bytes", deliverable.With([](KHResourceHeader& header) { header.size = 8; }),
          "its add-on identifier record (MDID 32500) has 8 bytes, not 12"},
-        {"past its section", ChangedRecord([](KHResourceHeader& header) { header.size = 1000; }),
+        {"past its section", deliverable.With([](KHResourceHeader& header) { header.size = 1000; }),
          "a resource record runs past the end of its section"},
-        {"truncated", truncated, "runs past the end of the file"},
+        {"truncated", deliverable.Truncated(), "runs past the end of the file"},
         {"no resource section", testsupport::ReadBytes(testsupport::BuiltProgram("tests/kubro-c4d-standin")),
          "it carries no add-on identifier record (MDID 32500)"},
     };
