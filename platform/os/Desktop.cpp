@@ -10,8 +10,8 @@ namespace {
 // Programs start detached; this desktop has no hidden start, so the show mode changes nothing.
 class SystemDesktop : public Desktop {
 public:
-    int StartProgram(const std::string& program, const std::vector<std::string>& arguments, Int32) override {
-        return StartDetached(program, arguments);
+    int StartProgramFile(const std::string& path, const std::vector<std::string>& arguments, Int32) override {
+        return os::StartProgramFile(path, arguments);
     }
     std::vector<WindowId> TopLevelWindows() override { return x11::ClientWindows(); }
     UInt32 ProcessOfWindow(WindowId window) override { return x11::ProcessOfWindow(window); }

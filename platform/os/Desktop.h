@@ -1,4 +1,4 @@
-// What the add-on asks of the desktop to hand a file to another program: start the program, and
+// What the add-on asks of the desktop to hand a file to another program: start the program file, and
 // find, minimise and bring to the front the top-level windows of the running programs.
 // The real desktop starts programs detached and reaches the windows through X11 when a display
 // is there, and finds no windows otherwise; tests put a recording double in its place.
@@ -17,10 +17,11 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
-    // Starts `program` with `arguments`, not waited for; `showCommand` is the system's show mode
-    // (a desktop without one ignores it). Gives 0 once it runs, else an errno.
-    virtual int StartProgram(const std::string& program, const std::vector<std::string>& arguments,
-                             Int32 showCommand) = 0;
+    // Starts the program file at the absolute `path` with `arguments`, not waited for and never
+    // looked for in PATH; `showCommand` is the system's show mode (a desktop without one ignores it).
+    // Gives 0 once it runs, else an errno; EINVAL for a path that is not absolute.
+    virtual int StartProgramFile(const std::string& path, const std::vector<std::string>& arguments,
+                                 Int32 showCommand) = 0;
     // The top-level windows, in the desktop's own order (oldest first).
     virtual std::vector<WindowId> TopLevelWindows() = 0;
     // The id of the process that owns the window, 0 when the desktop does not know it.

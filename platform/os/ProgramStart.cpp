@@ -81,17 +81,13 @@ std::string FindOnPath(const std::string& name) {
     }
 }
 
-} // namespace
-
-int StartDetached(const std::string& program, const std::vector<std::string>& arguments) {
-    // Looked up before the children run: they may call nothing that allocates.
-    const bool searched = !program.empty() && program.find('/') == std::string::npos;
-    const std::string path = searched ? FindOnPath(program) : program;
-    if (searched && path.empty())
-        return ENOENT;
+// Starts the program file at `path` (found already: the children may call nothing that allocates)
+// with `programName` as its argv[0].
+int StartResolved(const std::string& path, const std::string& programName,
+                  const std::vector<std::string>& arguments) {
     std::vector<std::string> texts;
     texts.reserve(arguments.size() + 1);
-    texts.push_back(program);
+    texts.push_back(programName);
     texts.insert(texts.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& text : texts)
@@ -120,6 +116,23 @@ int StartDetached(const std::string& program, const std::vector<std::string>& ar
     }
     ::munmap(stacks, 2 * StackSize);
     return start.error;
+}
+
+} // namespace
+
+int StartProgramFile(const std::string& path, const std::vector<std::string>& arguments) {
+    if (path.empty() || path.front() != '/')
+        return EINVAL;
+    return StartResolved(path, path, arguments);
+}
+
+int StartProgramByName(const std::string& name, const std::vector<std::string>& arguments) {
+    if (name.find('/') != std::string::npos)
+        return EINVAL;
+    const std::string path = name.empty() ? std::string() : FindOnPath(name);
+    if (path.empty())
+        return ENOENT;
+    return StartResolved(path, name, arguments);
 }
 
 } // namespace os

@@ -2,6 +2,7 @@
 // asked, also made for real, so that a test can see what a started program received.
 #pragma once
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace os {
 class RecordingDesktop : public Desktop {
 public:
     struct Start {
-        std::string program;
+        std::string program; // the program file's path
         std::vector<std::string> arguments;
         Int32 showCommand = 0;
     };
@@ -23,12 +24,15 @@ public:
         UInt32 processId = 0;
     };
 
-    int StartProgram(const std::string& program, const std::vector<std::string>& arguments,
-                     Int32 showCommand) override {
-        starts.push_back({program, arguments, showCommand});
+    // Refuses a path that is not absolute, as the real desktop does, once the start is recorded.
+    int StartProgramFile(const std::string& path, const std::vector<std::string>& arguments,
+                         Int32 showCommand) override {
+        starts.push_back({path, arguments, showCommand});
         if (onStart)
             onStart(starts.back());
-        return startForReal ? StartDetached(program, arguments) : startResult;
+        if (path.empty() || path.front() != '/')
+            return EINVAL;
+        return startForReal ? os::StartProgramFile(path, arguments) : startResult;
     }
     std::vector<WindowId> TopLevelWindows() override {
         std::vector<WindowId> ids;

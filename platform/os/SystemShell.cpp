@@ -11,13 +11,13 @@ namespace os {
 
 namespace {
 
-// Starts xdg-open with the address as its only argument: no shell ever sees the address. It is
-// started detached, so that the system, not the add-on, reaps it: the add-on keeps no thread and
-// leaves no zombie, however long the browser runs.
+// Starts xdg-open, found in PATH, with the address as its only argument: no shell ever sees the address. It
+// is started detached, so that the system, not the add-on, reaps it: the add-on keeps no thread and leaves no
+// zombie, however long the browser runs.
 class DesktopShell : public SystemShell {
 public:
     bool StartOpener(const std::string& address) override {
-        return StartDetached("xdg-open", {address}) == 0;
+        return StartProgramByName("xdg-open", {address}) == 0;
     }
 
     // The desktop has no system beep to give; the host program shows none.

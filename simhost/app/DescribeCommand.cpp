@@ -1,4 +1,5 @@
-// describe: the add-on's name and description, its file type and its menu with the prompts.
+// describe: the add-on's name and description, its identifier record, its file type and its menu with
+// the prompts.
 #include <cstdio>
 
 #include "Commands.h"
@@ -30,6 +31,9 @@ int Describe(HostSession& session) {
     std::printf("%s\n%s\n\nloaded from %s (generation %d)\n", session.Description().name,
                 session.Description().description, session.Deliverable().c_str(),
                 session.Host().Generation());
+    const KHAddOnIdentifier& identifier = session.Identifier();
+    std::printf("identifier record (MDID %d): maker %u, add-on %u, reserved %u\n", KH_IDENTIFIER_NUMBER,
+                identifier.makerId, identifier.addOnId, identifier.reserved);
     for (const FileTypeRecord& type : registered.fileTypes)
         std::printf("\nfile type \"%s\": extension .%s, type '%s', creator '%s', refCon %d, icon %d, method "
                     "flags %d\n",
@@ -50,7 +54,9 @@ int Describe(HostSession& session) {
 } // namespace
 
 void AddDescribeCommand(CLI::App& program, CommandRun& run) {
-    program.add_subcommand("describe", "Print the add-on's name, description, file type and menu")
+    program
+        .add_subcommand("describe",
+                        "Print the add-on's name, description, identifier record, file type and menu")
         ->callback([&run] { run.action = Describe; });
 }
 

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include "AddOnFileResources.h"
 #include "ErrorNames.h"
 #include "ExitStatus.h"
 #include "scene/SampleBuilding.h"
@@ -61,6 +62,13 @@ std::filesystem::path BuiltDeliverable(int generation) {
 HostSession::HostSession(const SessionOptions& options) {
     deliverable = options.addon.empty() ? BuiltDeliverable(options.generation.value_or(DefaultGeneration))
                                         : options.addon;
+    // As a host does, it reads the identifier record from the file before it runs any of the add-on's code.
+    try {
+        identifier = ReadAddOnIdentifier(deliverable);
+    } catch (const FileResourceError& error) {
+        throw SessionError("cannot load the add-on: " + deliverable.string() + ": " + error.what(),
+                           ExitFailure);
+    }
     library = dlopen(deliverable.c_str(), RTLD_NOW | RTLD_LOCAL | UnloadFlag);
     if (library == nullptr)
         throw SessionError("cannot load the add-on: " + std::string(dlerror()), ExitFailure);

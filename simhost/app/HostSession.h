@@ -9,6 +9,7 @@
 #include <string>
 
 #include "EntryTable.h"
+#include "FileResources.h"
 #include "HostLibrary.h"
 
 namespace simhost {
@@ -32,8 +33,8 @@ public:
 
 class HostSession {
 public:
-    // Loads the scene and the deliverable and calls describe, register and initialize; throws
-    // SessionError when any of it fails.
+    // Reads the deliverable's identifier record, loads the scene and the deliverable and calls
+    // describe, register and initialize; throws SessionError when any of it fails.
     explicit HostSession(const SessionOptions& options);
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
@@ -43,9 +44,11 @@ public:
     HostLibrary& Host() { return *host; }
     const KHAddOnDescription& Description() const { return description; }
     const std::filesystem::path& Deliverable() const { return deliverable; }
+    const KHAddOnIdentifier& Identifier() const { return identifier; }
 
 private:
     std::filesystem::path deliverable;
+    KHAddOnIdentifier identifier{};
     void* library = nullptr;
     KHEntryTable entries{};
     KHAddOnDescription description{};

@@ -79,6 +79,11 @@ KHErr DialogEngine::RunFileDialog(const KHFileDialogRequest& plain, char* path, 
         chosen = answerer->AnswerFileDialog(request);
         if (chosen) {
             CheckChoice(request, *chosen);
+            // As a real host's dialog, it hands back an absolute location, resolved when chosen.
+            std::error_code error;
+            chosen = std::filesystem::absolute(*chosen, error);
+            if (error)
+                throw AnswerError("file dialog \"" + request.title + "\": " + error.message());
             if (chosen->string().size() >= static_cast<std::size_t>(pathSize))
                 throw AnswerError("file dialog \"" + request.title + "\": the path is too long");
         }

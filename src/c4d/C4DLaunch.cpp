@@ -35,8 +35,8 @@ bool LaunchOrActivateC4D(const char* exportPath, const char* executablePath) {
     const UInt32 running = FindProcessIdByExeName(ExecutableName(executable, program).ToCStr());
     os::Desktop& desktop = os::CurrentDesktop();
     if (running == 0)
-        return desktop.StartProgram(programText.ToCStr().Get(), arguments, SW_SHOWNORMAL) == 0;
-    const bool started = desktop.StartProgram(programText.ToCStr().Get(), arguments, SW_HIDE) == 0;
+        return desktop.StartProgramFile(programText.ToCStr().Get(), arguments, SW_SHOWNORMAL) == 0;
+    const bool started = desktop.StartProgramFile(programText.ToCStr().Get(), arguments, SW_HIDE) == 0;
     ShowWindow(GetActiveWindow(), SW_SHOWMINNOACTIVE);
     EnumWindows(ActivateProcessWindowProc, running);
     return started;

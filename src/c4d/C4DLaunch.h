@@ -5,7 +5,8 @@
 #include "GS/Types.h"
 #include "WindowCalls.h"
 
-// Starts the executable at `executablePath` with `exportPath` as its one argument, not waited for.
+// Starts the executable file at `executablePath` with `exportPath` as its one argument, not waited
+// for; the path must be absolute, and the file is started as it stands, never looked for in PATH.
 // When a process of the executable's file name runs, the start is hidden, the host's active window is
 // minimised and the running instance's first top-level window is activated; else the start is shown
 // normally. True when the executable could be started; the windows' results are not looked at.

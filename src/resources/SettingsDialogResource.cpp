@@ -26,7 +26,7 @@ std::string CoordinateSystemTooltip() {
 
 RS::DialogDefinition SettingsDialog() {
     const bool older = Generation::OlderDialogLayout();
-    const std::string site = MakerWebSite;
+    const std::string site = MakerSite();
     return {
         SettingsDialogId,
         "DLG_DIALOG_ID",

@@ -10,6 +10,7 @@ RS::DialogDefinition UpdateDialog() {
     const auto text = [](std::string value, RS::Rect rect) {
         return RS::DialogItem{.kind = ItemKind::StaticText, .rect = rect, .text = std::move(value)};
     };
+    const std::string site = MakerSite();
     return {
         UpdateDialogId,
         "DLG_DIALOG_UPDATE",
@@ -27,10 +28,7 @@ RS::DialogDefinition UpdateDialog() {
             text("xx", {190, 30, 60, 18}),
             text("xx", {190, 50, 60, 18}),
             text("xx", {190, 70, 100, 18}),
-            {.kind = ItemKind::StaticText,
-             .rect = {190, 90, 150, 18},
-             .text = MakerWebSite,
-             .tooltip = MakerWebSite},
+            {.kind = ItemKind::StaticText, .rect = {190, 90, 150, 18}, .text = site, .tooltip = site},
         },
     };
 }

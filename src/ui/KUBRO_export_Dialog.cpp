@@ -157,7 +157,7 @@ short Click(short dialog, short item, bool perspective) {
     if (item == Ok || item == Cancel)
         return item;
     if (item >= Icon && item <= MakerLine)
-        OpenUrl(GS::UniString(Resources::MakerWebSite));
+        OpenUrl(GS::UniString(Resources::MakerSite().c_str()));
     return 0;
 }
 

@@ -52,8 +52,14 @@ TEST_F(ExecutablePathTest, ARememberedExistingFileIsTakenWithoutADialogOrAWrite)
 }
 
 TEST_F(ExecutablePathTest, WithoutAUsableRememberedFileThePickIsRememberedAndAskedOnlyOnce) {
+    // Among them a relative path that names an existing file: it would be read against whatever the
+    // working folder is.
+    const std::string relativeToAnExistingFile =
+        std::filesystem::relative(executable, std::filesystem::current_path()).string();
+    ASSERT_TRUE(std::filesystem::is_regular_file(relativeToAnExistingFile));
     const std::optional<std::string> remembered[] = {
-        std::nullopt, std::string(), (Folder() / "deleted").string(), "relative/Cinema 4D", Folder().string(),
+        std::nullopt,         std::string(),     (Folder() / "deleted").string(),
+        "relative/Cinema 4D", Folder().string(), relativeToAnExistingFile,
     };
     for (const auto& value : remembered) {
         SCOPED_TRACE(value.value_or("(none)"));

@@ -22,7 +22,7 @@ protected:
         const auto place = folder.Path() / ("install " + std::to_string(running));
         std::filesystem::create_directories(place);
         const auto copy = testsupport::CopyStandIn(place, name);
-        EXPECT_EQ(os::StartDetached(copy, {}), 0);
+        EXPECT_EQ(os::StartProgramFile(copy, {}), 0);
         const auto starts = records.WaitForStarts(++running);
         return starts.size() == running ? starts.back().processId : 0;
     }

@@ -94,12 +94,12 @@ TEST(AddOnResourcesTest, DialogsCarryTheirItems) {
     EXPECT_EQ(Item(settings, 18).rangeMaximum, "1000000.0");
     EXPECT_EQ(Item(settings, 19).entries.size(), 6u);
     EXPECT_EQ(Item(settings, 22).icon, 32501);
-    EXPECT_EQ(Item(settings, 22).tooltip, Resources::MakerWebSite);
+    EXPECT_EQ(Item(settings, 22).tooltip, Resources::MakerSite());
 
     const RS::DialogDefinition update = *module.Dialog(32550);
     ASSERT_EQ(update.items.size(), 12u);
     EXPECT_EQ(Item(update, 11).text, "xx");
-    EXPECT_EQ(Item(update, 12).tooltip, Resources::MakerWebSite);
+    EXPECT_EQ(Item(update, 12).tooltip, Resources::MakerSite());
 
     const RS::DialogDefinition finish = *module.Dialog(32560);
     const RS::DialogDefinition direct = *module.Dialog(32570);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnvironmentVariableScope.h"
 #include "ProgramStart.h"
 #include "StandInCinema4D.h"
 #include "TemporaryFolder.h"
@@ -23,6 +24,21 @@ int ParentOf(int processId) {
     return -1;
 }
 
+// Makes `folder` the working folder for the lifetime of a scope.
+class WorkingFolderScope {
+public:
+    explicit WorkingFolderScope(const std::filesystem::path& folder)
+        : previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolderScope() { std::filesystem::current_path(previous); }
+    WorkingFolderScope(const WorkingFolderScope&) = delete;
+    WorkingFolderScope& operator=(const WorkingFolderScope&) = delete;
+
+private:
+    std::filesystem::path previous;
+};
+
 bool HasChildren() {
     return ::waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
 }
@@ -31,7 +47,7 @@ TEST(ProgramStartTest, TheProgramGetsEachArgumentWholeRunsOnAndIsNotOurChild) {
     TemporaryFolder folder;
     StandInRecords records(folder.Path() / "records", 30);
     const std::string exportPath = (folder.Path() / "My Project; rm -rf $(HOME) `id` \"x\".Kubro").string();
-    ASSERT_EQ(os::StartDetached(testsupport::InstalledStandIn(true), {exportPath}), 0);
+    ASSERT_EQ(os::StartProgramFile(testsupport::InstalledStandIn(true), {exportPath}), 0);
 
     const auto starts = records.WaitForStarts(1);
     ASSERT_EQ(starts.size(), 1u);
@@ -46,11 +62,41 @@ TEST(ProgramStartTest, AProgramThatCannotStartIsReportedAndLeavesNoChild) {
     testsupport::WriteText(folder.Path() / "not a program", "");
     testsupport::WriteText(folder.Path() / "no format", "");
     std::filesystem::permissions(folder.Path() / "no format", std::filesystem::perms::owner_all);
-    EXPECT_EQ(os::StartDetached((folder.Path() / "missing").string(), {"a"}), ENOENT);
-    EXPECT_EQ(os::StartDetached((folder.Path() / "not a program").string(), {"a"}), EACCES);
-    EXPECT_EQ(os::StartDetached((folder.Path() / "no format").string(), {"a"}), ENOEXEC);
-    EXPECT_EQ(os::StartDetached("", {}), ENOENT);
+    EXPECT_EQ(os::StartProgramFile((folder.Path() / "missing").string(), {"a"}), ENOENT);
+    EXPECT_EQ(os::StartProgramFile((folder.Path() / "not a program").string(), {"a"}), EACCES);
+    EXPECT_EQ(os::StartProgramFile((folder.Path() / "no format").string(), {"a"}), ENOEXEC);
+    EXPECT_EQ(os::StartProgramByName("kubro-no-such-program", {"a"}), ENOENT);
+    EXPECT_EQ(os::StartProgramByName("", {}), ENOENT);
     EXPECT_FALSE(HasChildren());
+}
+
+// A program file is started only by its absolute path: a relative one is refused, never looked up in
+// PATH nor in the working folder, even when both hold a program of that name. Only a bare name is
+// looked up, and only in PATH.
+TEST(ProgramStartTest, OnlyABareNameIsLookedUpAndOnlyInPath) {
+    TemporaryFolder folder;
+    StandInRecords records(folder.Path() / "records", 30);
+    const auto work = folder.Path() / "work";
+    const auto onPath = folder.Path() / "bin";
+    std::filesystem::create_directories(work);
+    std::filesystem::create_directories(onPath);
+    testsupport::CopyStandIn(work, "c4drel");
+    testsupport::CopyStandIn(onPath, "c4drel");
+    testsupport::EnvironmentVariableScope path("PATH", onPath.string());
+    WorkingFolderScope working(work);
+
+    for (const std::string relative : {"c4drel", "./c4drel", "../work/c4drel", ""})
+        EXPECT_EQ(os::StartProgramFile(relative, {"file"}), EINVAL) << relative;
+    EXPECT_EQ(os::StartProgramByName((work / "c4drel").string(), {"file"}), EINVAL);
+    EXPECT_EQ(os::StartProgramByName("./c4drel", {"file"}), EINVAL);
+    EXPECT_TRUE(records.WaitForStarts(0).empty());
+
+    ASSERT_EQ(os::StartProgramByName("c4drel", {"by name"}), 0);
+    const auto starts = records.WaitForStarts(1);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].arguments, std::vector<std::string>{"by name"});
+    EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(starts[0].processId) + "/exe"),
+              onPath / "c4drel");
 }
 
 } // namespace
