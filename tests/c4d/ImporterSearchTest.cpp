@@ -28,6 +28,7 @@ TEST(ImporterSearchTest, WildcardsMatchWholeTextsByteForByte) {
         {"?", "", false},
         {"?", "a", true},
         {"a?", "a", false},
+        {"?x", "\0x", false}, // '?' stops at the text's end, whatever lies behind it
         {"a*b*c", "abc", true},
         {"a*b*c", "aXbYc", true},
         {"a*b*c", "acb", false},
