@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FolderPermissionsBind.h"
 #include "TemporaryFolder.h"
 #include "c4d/KUBRO_export_C4Dsearch.h"
 
@@ -27,9 +28,17 @@ TEST(ImporterSearchTest, WildcardsMatchWholeTextsByteForByte) {
         {"?", "", false},
         {"?", "a", true},
         {"a?", "a", false},
+        {"?x", "\0x", false}, // '?' stops at the text's end, whatever lies behind it
         {"a*b*c", "abc", true},
         {"a*b*c", "aXbYc", true},
         {"a*b*c", "acb", false},
+        {"*c", "abc", true}, // the rest is tried up to the text's last byte
+        {"a*", "a", true},
+        {"**", "a", true},
+        // A star that is not the pattern's last byte needs text left.
+        {"**", "", false},
+        {"a**", "a", false},
+        {"*a", "", false},
         {"KUBRO_import*.cdl", "KUBRO_import.cdl", true},
         {"KUBRO_import*.cdl", "KUBRO_import.cdl64", false},
         {"KUBRO_import*.cdl64", "KUBRO_import.cdl64", true},
@@ -93,6 +102,27 @@ TEST_F(ImporterSearchTreeTest, WithoutAPluginsFolderOrAnExecutableNameNothingIsF
     Install({"KUBRO_import.cdl64"});
     EXPECT_FALSE(FindImporterPlugin((folder.Path().string() + "/").c_str()));
     EXPECT_TRUE(FindImporterPlugin((folder.Path() / "Cinema 4D").c_str()));
+}
+
+TEST_F(ImporterSearchTreeTest, AWalkThatCannotReadAFolderFindsNothingEvenAfterAMatch) {
+    // The importer file comes first in the walk; the folder after it cannot be read.
+    const std::string executable = Install({"KUBRO_import.cdl64", "unreadable/readme.txt"});
+    ASSERT_TRUE(FindImporterPlugin(executable.c_str()));
+    const std::filesystem::path unreadable = folder.Path() / "plugins" / "unreadable";
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+    bool given = false;
+    std::error_code unread;
+    bool found = true;
+    {
+        const testsupport::FolderPermissionsBind bind;
+        given = bind.Given();
+        const std::filesystem::directory_iterator attempt(unreadable, unread);
+        found = FindImporterPlugin(executable.c_str());
+    }
+    std::filesystem::permissions(unreadable, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(given);
+    ASSERT_TRUE(unread) << "the folder could still be read";
+    EXPECT_FALSE(found);
 }
 
 TEST_F(ImporterSearchTreeTest, LinksAreFollowedButNeverInALoop) {

@@ -66,6 +66,7 @@ TEST_F(SendCommandTest, TheFloorPlanGivesWayToThe3DWindowWhichStaysAsItIs) {
 TEST_F(SendCommandTest, TheFileIsNamedAfterTheProjectAndReusedByTheNextSend) {
     EXPECT_EQ(SendModelToCinema4D(), NoError);
     EXPECT_EQ(Sent("House.Kubro")["header"]["projectName"], "House.pln");
+    EXPECT_EQ(Sent("House.Kubro")["header"]["directMode"], true);
     EXPECT_EQ(SendModelToCinema4D(), NoError);
     const auto& starts = desktopScope.desktop.starts;
     ASSERT_EQ(starts.size(), 2u);
