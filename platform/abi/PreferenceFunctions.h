@@ -26,6 +26,10 @@ typedef struct KHPreferenceFunctions {
                        const char* value);
     /* Removes the key with every value under it; a key that is not there is removed already. */
     KHErr (*deleteKey)(struct KHHost* host, int32_t domain, const char* key);
+    /* Keeps the writes and removals since the last flush, which until then live in the host's memory
+       only: KH_ERR_GENERAL when they could not be kept, and the store is as it was before them. A host
+       whose table ends before this call keeps each write and removal at once. */
+    KHErr (*flush)(struct KHHost* host);
 } KHPreferenceFunctions;
 
 #ifdef __cplusplus

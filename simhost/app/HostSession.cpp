@@ -6,6 +6,7 @@
 #include "AddOnFileResources.h"
 #include "ErrorNames.h"
 #include "ExitStatus.h"
+#include "Messages.h"
 #include "scene/SampleBuilding.h"
 #include "scene/SceneSources.h"
 
@@ -87,10 +88,12 @@ HostSession::HostSession(const SessionOptions& options) {
         hostOptions.generation = generation;
         hostOptions.preferenceFile =
             options.preferences.empty() ? DefaultPreferenceFile() : options.preferences;
-        hostOptions.warn = [](const std::string& text) {
-            std::fprintf(stderr, "kubro-host: %s\n", text.c_str());
-        };
-        host = std::make_unique<HostLibrary>(std::move(hostOptions));
+        hostOptions.warn = PrintMessage;
+        try {
+            host = std::make_unique<HostLibrary>(std::move(hostOptions));
+        } catch (const PreferenceFileError& error) {
+            throw SessionError(error.what(), ExitFailure);
+        }
         try {
             host->GetScene() = options.scene.empty() ? SampleBuilding() : LoadSceneFile(options.scene);
         } catch (const std::exception& error) {
@@ -118,6 +121,9 @@ HostSession::HostSession(const SessionOptions& options) {
 HostSession::~HostSession() {
     if (entries.release != nullptr)
         entries.release();
+    // An add-on built before the preference flush leaves its writes to the host's end.
+    if (!host->Preferences().Persist())
+        PrintMessage(host->Preferences().Failure());
     dlclose(library);
 }
 

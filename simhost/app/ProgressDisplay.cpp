@@ -1,6 +1,5 @@
 #include "ProgressDisplay.h"
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -35,13 +34,6 @@ void DrawBar(ProgressState& state, int32_t value) {
     state.drawn = true;
 }
 
-ProgressWindow* interrupted = nullptr;
-
-extern "C" void OnInterrupt(int) {
-    if (interrupted != nullptr)
-        interrupted->RequestCancel();
-}
-
 } // namespace
 
 void ShowProgress(ProgressWindow& window, bool onTerminal) {
@@ -74,16 +66,6 @@ void ShowProgress(ProgressWindow& window, bool onTerminal) {
             break;
         }
     };
-}
-
-void CancelOnInterrupt(ProgressWindow& window) {
-    interrupted = &window;
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    // The handler serves once: the second Ctrl-C ends the program as usual.
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
 }
 
 } // namespace simhost

@@ -9,7 +9,4 @@ namespace simhost {
 // Draws `window`'s events from now on.
 void ShowProgress(ProgressWindow& window, bool onTerminal);
 
-// Ctrl-C asks the export to cancel at its next poll; a second Ctrl-C ends the program.
-void CancelOnInterrupt(ProgressWindow& window);
-
 } // namespace simhost

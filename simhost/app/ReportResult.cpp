@@ -4,17 +4,21 @@
 #include "Commands.h"
 #include "ErrorNames.h"
 #include "ExitStatus.h"
+#include "Messages.h"
 
 namespace simhost {
 
 namespace {
 
-// What the add-on told the host's debug output, which holds the reason of a failure.
+// What the add-on told the host's debug output, which holds the reason of a failure; with --verbose
+// it was shown as it came.
 void PrintDebugOutput(HostSession& session) {
+    if (session.Host().Environment().echoDebug)
+        return;
     std::istringstream lines(session.Host().Environment().debugOutput);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty())
-            std::fprintf(stderr, "kubro-host: debug: %s\n", line.c_str());
+            PrintMessage("debug: " + line);
 }
 
 } // namespace
@@ -22,24 +26,24 @@ void PrintDebugOutput(HostSession& session) {
 int ReportResult(HostSession& session, KHErr result, const std::string& what) {
     const std::string& refusal = session.Host().Dialogs().FirstRefusal();
     if (!refusal.empty()) {
-        std::fprintf(stderr, "kubro-host: %s: answer refused: %s\n", what.c_str(), refusal.c_str());
+        PrintMessage(what + ": answer refused: " + refusal);
         return ExitUsage;
     }
     if (result == KH_NOERROR)
         return ExitSuccess;
     PrintDebugOutput(session);
     if (result == KH_ERR_CANCEL) {
-        std::fprintf(stderr, "kubro-host: %s: cancelled: %s\n", what.c_str(), ErrorName(result).c_str());
+        PrintMessage(what + ": cancelled: " + ErrorName(result));
         return ExitCancelled;
     }
-    std::fprintf(stderr, "kubro-host: %s failed: %s\n", what.c_str(), ErrorName(result).c_str());
+    PrintMessage(what + " failed: " + ErrorName(result));
     return ExitFailure;
 }
 
 int RunMenuItem(HostSession& session, int32_t itemIndex, const std::string& what) {
     const auto& menus = session.Host().Registered().menus;
     if (menus.empty()) {
-        std::fprintf(stderr, "kubro-host: %s: the add-on registered no menu\n", what.c_str());
+        PrintMessage(what + ": the add-on registered no menu");
         return ExitFailure;
     }
     return ReportResult(

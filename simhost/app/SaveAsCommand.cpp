@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "ExitStatus.h"
+#include "Messages.h"
 
 namespace simhost {
 
@@ -12,10 +13,20 @@ namespace {
 int SaveAs(HostSession& session, const std::filesystem::path& target) {
     const auto& fileTypes = session.Host().Registered().fileTypes;
     if (fileTypes.empty()) {
-        std::fprintf(stderr, "kubro-host: save-as: the add-on registered no file type\n");
+        PrintMessage("save-as: the add-on registered no file type");
         return ExitFailure;
     }
-    const std::filesystem::path absolute = std::filesystem::absolute(target);
+    // A target that names no file is the caller's mistake, not the export's.
+    if (target.empty()) {
+        PrintMessage("save-as: the target is empty: name the file to write");
+        return ExitUsage;
+    }
+    std::error_code unusable;
+    const std::filesystem::path absolute = std::filesystem::absolute(target, unusable);
+    if (unusable) {
+        PrintMessage("save-as " + target.string() + ": the target cannot be used: " + unusable.message());
+        return ExitUsage;
+    }
     const int status =
         ReportResult(session, session.Host().Registered().Save3D(fileTypes.front().refCon, absolute),
                      "save-as " + target.string());

@@ -10,8 +10,10 @@
 #include "Commands.h"
 #include "ExitStatus.h"
 #include "HostSession.h"
+#include "Messages.h"
 #include "ProgressDisplay.h"
 #include "ScriptAnswers.h"
+#include "Signals.h"
 #include "TerminalAnswers.h"
 
 namespace {
@@ -42,7 +44,7 @@ std::unique_ptr<DialogAnswerer> ChooseAnswerer(const AnswerOptions& options) {
     if (options.accept)
         return std::make_unique<AcceptAnswers>();
     if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
-        return std::make_unique<TerminalAnswers>(std::cin, std::cout);
+        return std::make_unique<TerminalAnswers>(std::cin, std::cout, &TerminalPromptInterrupts());
     return nullptr; // a dialog then ends unanswered, with a line that names the options
 }
 
@@ -55,9 +57,31 @@ void ShowAlerts(HostLibrary& host) {
     };
 }
 
+// --verbose: the add-on's debug output as it comes, a line at a time.
+void EchoDebug(std::string& pending, std::string_view piece) {
+    pending += piece;
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+        if (end > 0)
+            PrintMessage("debug: " + pending.substr(0, end));
+}
+
+// Answers that no dialog took: the dialogs did not come as the script expected.
+void WarnOfLeftOverAnswers(const DialogAnswerer* answerer, const std::filesystem::path& file) {
+    const std::vector<std::string> left =
+        answerer != nullptr ? answerer->LeftOver() : std::vector<std::string>{};
+    if (left.empty())
+        return;
+    std::string listed;
+    for (const std::string& answer : left)
+        listed += (listed.empty() ? "" : ", ") + answer;
+    PrintMessage("warning: " + file.string() + ": " + std::to_string(left.size()) +
+                 (left.size() == 1 ? " answer was" : " answers were") + " not used: " + listed);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepOutputsSafe();
     CLI::App program{
         "Plays the building-modelling host for the Kubro exporter add-on: loads a deliverable and "
         "runs one of its commands as the host would."};
@@ -90,6 +114,9 @@ int main(int argc, char** argv) {
         .add_flag("--accept", answers.accept, "Close every dialog with OK (or Close); cancel file dialogs")
         ->excludes(answersOption);
 
+    bool verbose = false;
+    program.add_flag("-v,--verbose", verbose, "Show the add-on's debug output as it comes, on stderr");
+
     CommandRun run;
     for (const CommandAdder add : commandAdders)
         add(program, run);
@@ -103,19 +130,26 @@ int main(int argc, char** argv) {
     if (generationOption->count() > 0)
         options.generation = generation;
 
+    std::string pendingDebug;
     try {
         const std::unique_ptr<DialogAnswerer> answerer = ChooseAnswerer(answers);
         HostSession session(options);
         session.Host().Dialogs().SetAnswerer(answerer.get());
+        if (verbose)
+            session.Host().Environment().echoDebug = [&pendingDebug](std::string_view piece) {
+                EchoDebug(pendingDebug, piece);
+            };
         ShowAlerts(session.Host());
         ShowProgress(session.Host().Progress(), ::isatty(STDERR_FILENO) != 0);
         CancelOnInterrupt(session.Host().Progress());
-        return run.action(session);
+        const int status = run.action(session);
+        WarnOfLeftOverAnswers(answerer.get(), answers.file);
+        return status;
     } catch (const AnswerError& error) {
-        std::fprintf(stderr, "kubro-host: %s\n", error.what());
+        PrintMessage(error.what());
         return ExitUsage;
     } catch (const SessionError& error) {
-        std::fprintf(stderr, "kubro-host: %s\n", error.what());
+        PrintMessage(error.what());
         return error.exitStatus;
     }
 }

@@ -7,17 +7,35 @@ void Require(const std::string& refusal) {
         throw AnswerError(refusal);
 }
 
+namespace {
+
+// The button with `text` (any button for null); 0 when the dialog has none.
+int16_t Button(const DialogSession& dialog, const char* text) {
+    for (std::size_t i = 0; i < dialog.Items().size(); ++i) {
+        const DialogItemState& item = dialog.Items()[i];
+        if (item.kind == KH_ITEM_BUTTON && (text == nullptr || item.text == text))
+            return static_cast<int16_t>(i + 1);
+    }
+    return 0;
+}
+
+} // namespace
+
+int16_t EscapeButton(const DialogSession& dialog) {
+    for (const char* text : {"Cancel", "Close", static_cast<const char*>(nullptr)})
+        if (const int16_t item = Button(dialog, text))
+            return item;
+    throw AnswerError("dialog " + std::to_string(dialog.Number()) + " has no button to close it with");
+}
+
 void AcceptAnswers::AnswerDialog(DialogSession& dialog) {
     for (const char* agreeing : {"OK", "Close"}) {
-        for (std::size_t i = 0; i < dialog.Items().size(); ++i) {
-            const DialogItemState& item = dialog.Items()[i];
-            if (item.kind == KH_ITEM_BUTTON && item.text == agreeing) {
-                Require(dialog.Click(static_cast<int16_t>(i + 1)));
-                if (!dialog.IsOpen())
-                    return;
-                throw AnswerError("dialog " + std::to_string(dialog.Number()) + " stays open after its \"" +
-                                  agreeing + "\" button");
-            }
+        if (const int16_t item = Button(dialog, agreeing)) {
+            Require(dialog.Click(item));
+            if (!dialog.IsOpen())
+                return;
+            throw AnswerError("dialog " + std::to_string(dialog.Number()) + " stays open after its \"" +
+                              agreeing + "\" button");
         }
     }
     throw AnswerError("dialog " + std::to_string(dialog.Number()) +

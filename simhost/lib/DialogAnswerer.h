@@ -33,10 +33,16 @@ public:
     virtual void AnswerDialog(DialogSession& dialog) = 0;
     // The chosen path, none for a cancel; throws AnswerError when it cannot answer.
     virtual std::optional<std::filesystem::path> AnswerFileDialog(const FileDialogRequest& request) = 0;
+    // The answers prepared for dialogs that did not come, each by where it stands.
+    virtual std::vector<std::string> LeftOver() const { return {}; }
 };
 
 // Throws AnswerError with the refusal of a user action, when there is one.
 void Require(const std::string& refusal);
+
+// The item that Esc closes the dialog with: its "Cancel" button, else its "Close" button, else its
+// first button. Throws AnswerError when it has no button.
+int16_t EscapeButton(const DialogSession& dialog);
 
 // Closes every dialog as a user who agrees would: with its "OK" button, or "Close" where it has
 // none. Every file dialog is cancelled.

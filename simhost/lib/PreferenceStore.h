@@ -1,14 +1,19 @@
 // The host's preferences, kept in one JSON file: {"domain 0": {"Kubro": {"Export Unit": 2, ...}}}.
 //
-// Every change is written at once and atomically (a temporary file in the same folder, flushed, then
-// renamed over the old one), so that a crash leaves either the old or the new file. A damaged file
-// reads as an empty store with one warning; it is never half read.
+// The changes of a command are kept in memory and written together when they are persisted: at once
+// and atomically (a temporary file in the same folder, flushed, then renamed over the old one), so
+// that a crash leaves either the old or the new file. A damaged part of the file (one that is not
+// JSON, not of the layout above, or nested too deep) is reported and left out, never the valid rest;
+// before the first write over a damaged file, the file is kept beside it under a new name.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,15 +21,37 @@
 
 namespace simhost {
 
+// A preference file that exists but cannot be read at all: not a regular file, or a read error.
+class PreferenceFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The valid part of a preference file's text, and what was left out: the whole text's fault, or the
+// JSON pointer of each damaged part with its fault.
+struct PreferenceText {
+    nlohmann::json values = nlohmann::json::object();
+    std::vector<std::string> damage;
+};
+PreferenceText ParsePreferences(std::string_view text, const std::string& source);
+
 class PreferenceStore {
 public:
     using Warn = std::function<void(const std::string&)>;
 
-    // An empty path keeps the preferences in memory only.
+    // An empty path keeps the preferences in memory only. Throws PreferenceFileError.
     PreferenceStore(std::filesystem::path file, FaultInjector& faults, Warn warn);
 
     std::optional<nlohmann::json> Read(int domain, const std::string& key, const std::string& name) const;
-    // Gives false when the file could not be replaced; the store then keeps what the file holds.
+    // Changes in memory, kept by the next Persist.
+    void Set(int domain, const std::string& key, const std::string& name, nlohmann::json value);
+    void Remove(int domain, const std::string& key);
+    // Writes the changes since the last persist into the file, when there are any. Gives false when
+    // they could not be kept: the store then holds what the file holds, and Failure() says why.
+    bool Persist();
+    const std::string& Failure() const { return failure; }
+
+    // A change persisted at once.
     bool Write(int domain, const std::string& key, const std::string& name, nlohmann::json value);
     bool DeleteKey(int domain, const std::string& key);
 
@@ -32,12 +59,17 @@ public:
 
 private:
     void LoadFile();
-    bool SaveFile(const nlohmann::json& next);
+    bool KeepDamagedFile();
+    bool Fail(const std::string& reason);
 
     std::filesystem::path file;
     FaultInjector& faults;
     Warn warn;
     nlohmann::json values = nlohmann::json::object();
+    nlohmann::json persisted = nlohmann::json::object(); // what the file holds
+    bool changed = false;
+    std::optional<std::string> damagedText; // the damaged file's bytes, until a copy is kept
+    std::string failure;
 };
 
 } // namespace simhost

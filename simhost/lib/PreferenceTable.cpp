@@ -24,7 +24,9 @@ KHErr Read(KHHost* host, const char* call, int32_t domain, const char* key, cons
             return KH_ERR_BADNAME;
         *value = stored->template get<bool>() ? 1 : 0;
     } else {
-        if (!stored || !stored->is_number_integer())
+        // A number that no 32-bit integer holds was not stored by a 32-bit write: another type.
+        if (!stored || !stored->is_number_integer() ||
+            (stored->is_number_unsigned() && stored->template get<uint64_t>() > INT32_MAX))
             return KH_ERR_BADNAME;
         const auto number = stored->template get<int64_t>();
         if (number < INT32_MIN || number > INT32_MAX)
@@ -54,7 +56,24 @@ KHErr Write(KHHost* host, const char* call, int32_t domain, const char* key, con
         return KH_ERR_BADPARS;
     if (const KHErr fault = library.Faults().Check(call, name))
         return fault;
-    return library.Preferences().Write(domain, key, name, std::move(value)) ? KH_NOERROR : KH_ERR_GENERAL;
+    library.Preferences().Set(domain, key, name, std::move(value));
+    return KH_NOERROR;
+}
+
+// The changes wait in memory for the add-on's flush: a settings dialog's OK is one write of the file.
+KHErr Flush(KHHost* host) {
+    HostLibrary& library = HostLibrary::Of(host);
+    if (const KHErr fault = library.Faults().Check("preferences.flush"))
+        return fault;
+    if (library.Preferences().Persist())
+        return KH_NOERROR;
+    // The reason for the host's debug output, which the host program shows with a failure.
+    HostEnvironment& environment = library.Environment();
+    const std::string line = library.Preferences().Failure() + "\n";
+    environment.debugOutput += line;
+    if (environment.echoDebug)
+        environment.echoDebug(line);
+    return KH_ERR_GENERAL;
 }
 
 const KHPreferenceFunctions table = {
@@ -83,8 +102,10 @@ const KHPreferenceFunctions table = {
             return KH_ERR_BADPARS;
         if (const KHErr fault = library.Faults().Check("preferences.deleteKey", key))
             return fault;
-        return library.Preferences().DeleteKey(domain, key) ? KH_NOERROR : KH_ERR_GENERAL;
+        library.Preferences().Remove(domain, key);
+        return KH_NOERROR;
     },
+    Flush,
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "ScriptAnswers.h"
 
 #include <algorithm>
-#include <fstream>
-#include <limits>
+#include <cerrno>
+#include <cstring>
+
+#include "JsonInput.h"
 
 namespace simhost {
 
@@ -10,8 +12,15 @@ namespace {
 
 using nlohmann::json;
 
+// Whether `value` is an integer from 1 to `maximum`, read without wrapping.
+bool CountsUpTo(const json& value, int64_t maximum) {
+    if (value.is_number_unsigned())
+        return value.get<uint64_t>() >= 1 && value.get<uint64_t>() <= static_cast<uint64_t>(maximum);
+    return value.is_number_integer() && value.get<int64_t>() >= 1 && value.get<int64_t>() <= maximum;
+}
+
 int16_t ItemNumber(const json& value) {
-    if (!value.is_number_integer() || value.get<int64_t>() < 1 || value.get<int64_t>() > INT16_MAX)
+    if (!CountsUpTo(value, INT16_MAX))
         throw std::invalid_argument("an item number from 1 to 32767");
     return static_cast<int16_t>(value.get<int64_t>());
 }
@@ -39,6 +48,8 @@ ScriptAnswers::ScriptAnswers(const json& script, std::string givenSource) : sour
         if (!entry.is_object() || !entry.contains("dialog") || !entry["dialog"].is_number_integer())
             Fail(place,
                  "an answer is {\"dialog\": NUMBER, \"actions\": [...]} or {\"fileDialog\": PATH or null}");
+        if (!CountsUpTo(entry["dialog"], INT32_MAX))
+            Fail(place + "/dialog", "a dialog number from 1 to 2147483647");
         answer.dialog = entry["dialog"].get<int32_t>();
         if (!entry.contains("actions") || !entry["actions"].is_array())
             Fail(place + "/actions", "an array of actions");
@@ -85,17 +96,42 @@ ScriptAnswers::ScriptAnswers(const json& script, std::string givenSource) : sour
 }
 
 ScriptAnswers ScriptAnswers::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in)
-        throw AnswerError(file.string() + ": cannot be read");
-    json script = json::parse(in, nullptr, false);
-    if (script.is_discarded())
-        throw AnswerError(file.string() + ": not JSON");
-    return ScriptAnswers(script, file.string());
+    std::optional<std::string> text;
+    try {
+        text = ReadRegularFile(file);
+    } catch (const JsonInputError& error) {
+        throw AnswerError(Printable(error.what()));
+    }
+    if (!text)
+        throw AnswerError(Printable(file.string() + ": cannot be read: " + std::strerror(ENOENT)));
+    return FromText(*text, file.string());
+}
+
+ScriptAnswers ScriptAnswers::FromText(std::string_view text, const std::string& source) {
+    ParsedJson script;
+    try {
+        script = ParseJson(text, source);
+    } catch (const JsonInputError& error) {
+        throw AnswerError(Printable(error.what()));
+    }
+    if (script.tooDeep)
+        throw AnswerError(Printable(source + ": " + *script.tooDeep + ": nested deeper than " +
+                                    std::to_string(MaxJsonDepth) + " levels"));
+    return ScriptAnswers(script.value, source);
 }
 
 void ScriptAnswers::Fail(const std::string& place, const std::string& reason) const {
-    throw AnswerError(source + ": " + (place.empty() ? "" : place + ": ") + reason);
+    // The message carries the script's own texts: printed whole, whatever bytes they hold.
+    throw AnswerError(Printable(source + ": " + (place.empty() ? "" : place + ": ") + reason));
+}
+
+std::vector<std::string> ScriptAnswers::LeftOver() const {
+    std::vector<std::string> left;
+    for (std::size_t i = next; i < answers.size(); ++i)
+        left.push_back(answers[i].place + (answers[i].fileDialog
+                                               ? std::string(" (a file dialog)")
+                                               : " (dialog " + std::to_string(answers[i].dialog) + ")"));
+    return left;
 }
 
 const ScriptAnswers::Answer& ScriptAnswers::Next(const std::string& what) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -19,10 +20,14 @@ public:
     // Reads and checks the script; a script that is not of the format throws AnswerError naming
     // `source` and the JSON pointer of the fault.
     ScriptAnswers(const nlohmann::json& script, std::string source);
+    // A regular file only, never one that blocks the reading (a FIFO, a device); a file that cannot
+    // be read, is not JSON or is nested too deep throws AnswerError as well.
     static ScriptAnswers FromFile(const std::filesystem::path& file);
+    static ScriptAnswers FromText(std::string_view text, const std::string& source);
 
     void AnswerDialog(DialogSession& dialog) override;
     std::optional<std::filesystem::path> AnswerFileDialog(const FileDialogRequest& request) override;
+    std::vector<std::string> LeftOver() const override;
 
 private:
     struct Action {

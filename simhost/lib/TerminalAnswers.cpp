@@ -122,15 +122,32 @@ std::string TerminalAnswers::Act(DialogSession& dialog, const std::string& line)
     return "item " + std::to_string(*item) + " takes no value \"" + valueText + "\"";
 }
 
+TerminalAnswers::Input TerminalAnswers::ReadLine(std::string& line) {
+    if (interrupts != nullptr)
+        interrupts->BeginWait();
+    const bool read = static_cast<bool>(std::getline(in, line));
+    if (interrupts != nullptr && interrupts->EndWait()) {
+        in.clear();
+        out << "\n";
+        return Input::Interrupted;
+    }
+    return read ? Input::Line : Input::Ended;
+}
+
 void TerminalAnswers::AnswerDialog(DialogSession& dialog) {
     Draw(dialog);
     out << Help();
     while (dialog.IsOpen()) {
         out << "dialog " << dialog.Number() << "> " << std::flush;
         std::string line;
-        if (!std::getline(in, line))
+        const Input input = ReadLine(line);
+        if (input == Input::Ended)
             throw AnswerError("the input ended while dialog " + std::to_string(dialog.Number()) +
                               " was open");
+        if (input == Input::Interrupted) {
+            Require(dialog.Close(EscapeButton(dialog)));
+            break;
+        }
         line = Trimmed(line);
         if (line.empty())
             continue;
@@ -151,8 +168,11 @@ std::optional<std::filesystem::path> TerminalAnswers::AnswerFileDialog(const Fil
         out << " [" << filter << "]";
     out << "\npath (empty to cancel)> " << std::flush;
     std::string line;
-    if (!std::getline(in, line))
+    const Input input = ReadLine(line);
+    if (input == Input::Ended)
         throw AnswerError("the input ended while file dialog \"" + request.title + "\" was open");
+    if (input == Input::Interrupted)
+        return std::nullopt;
     line = Trimmed(line);
     if (line.empty())
         return std::nullopt;

@@ -97,6 +97,7 @@ bool ExportSettings::Save() {
         root->WriteInt(PreferenceKey, "Export Unit", exportUnit) == NoError &&
         root->WriteInt(PreferenceKey, "Export Scale", storedScale) == NoError &&
         root->WriteBool(PreferenceKey, "Use AC offset coords", useOffsetCoords) == NoError;
-    GSPref::CloseRootKey(root);
-    return stored;
+    // The host keeps the values when the root is released: a store that fails there stored none.
+    const bool kept = GSPref::CloseRootKey(root) == NoError;
+    return stored && kept;
 }

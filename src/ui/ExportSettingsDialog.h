@@ -13,8 +13,13 @@ public:
     // True when the user closed the dialog with OK and every value was stored; false for any other
     // close or a refused store. A cancelled dialog leaves the record as it was.
     bool Run();
+    // Whether the user closed the dialog with OK, whatever the store then did.
+    bool Confirmed() const { return confirmed; }
 
     ExportSettings* settings;
+
+private:
+    bool confirmed = false;
 };
 
 // The dialog's item callback; userData is the ExportSettings record.

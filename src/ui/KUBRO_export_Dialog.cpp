@@ -200,7 +200,8 @@ bool ExportSettingsDialog::Run() {
     const short closedWith =
         DGModalDialog(RS::OwnModule(), Resources::SettingsDialogId, RS::OwnModule(),
                       ExportSettingsDialogCallback, reinterpret_cast<DGUserData>(settings));
-    return closedWith == Ok && settings->Save();
+    confirmed = closedWith == Ok;
+    return confirmed && settings->Save();
 }
 
 short ExportSettingsDialogCallback(short message, short dialogId, short item, DGUserData userData,

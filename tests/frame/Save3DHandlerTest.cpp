@@ -73,7 +73,7 @@ TEST_F(Save3DHandlerTest, ACancelOrAFailureGivesItsCode) {
          [](simhost::HostLibrary& host, testsupport::DialogUser&) {
              host.Faults().Fail("preferences.writeInt", KH_ERR_GENERAL, "Export Unit");
          },
-         APIERR_CANCEL},
+         APIERR_GENERAL},
         {"model unreadable",
          [](simhost::HostLibrary& host, testsupport::DialogUser&) {
              host.Faults().Fail("model.getElement", KH_ERR_GENERAL, "3");

@@ -1,6 +1,12 @@
 // kubro-host on the real deliverables: the Save As through the add-on's own entry functions, handler,
 // settings dialog and export, answered from scripts; its exit statuses and failure lines.
+#include <algorithm>
+#include <csignal>
 #include <fstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +20,11 @@ using testsupport::ProgramResult;
 
 class KubroHostTest : public ::testing::Test {
 protected:
+    // With the test's own preference file unless the arguments name one.
     ProgramResult Host(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(),
-                         {testsupport::BuiltProgram("simhost/kubro-host"), "--prefs", Path("prefs.json")});
+        if (std::find(arguments.begin(), arguments.end(), "--prefs") == arguments.end())
+            arguments.insert(arguments.begin(), {"--prefs", Path("prefs.json")});
+        arguments.insert(arguments.begin(), testsupport::BuiltProgram("simhost/kubro-host"));
         return testsupport::RunProgram(arguments);
     }
 
@@ -115,6 +123,190 @@ TEST_F(KubroHostTest, ExitStatusesAndFailureLines) {
         EXPECT_EQ(run.exitStatus, testCase.status) << run.output;
         EXPECT_NE(run.output.find(testCase.line), std::string::npos) << run.output;
     }
+}
+
+TEST_F(KubroHostTest, EveryBadInputIsRefusedWithAMessageAndItsStatus) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    // The pointer of the 65th level: five places to the value, then 59 array positions.
+    std::string deepPointer = "/answers/0/actions/0/value";
+    for (int level = 0; level < 59; ++level)
+        deepPointer += "/0";
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string answers; // the script that ANSWERS names
+        int status;
+        std::string line;
+    } cases[] = {
+        {"depth",
+         {"--answers", "ANSWERS", "save-as", "OUT"},
+         R"({"answers":[{"dialog":32505,"actions":[{"set":18,"value":)" + deep + "}]}]}",
+         64,
+         "answers.json: " + deepPointer + ": nested deeper than 64 levels\n"},
+        {"read error",
+         {"--answers", "/proc/self/mem", "save-as", "OUT"},
+         "",
+         64,
+         "kubro-host: /proc/self/mem: cannot be read: Input/output error"},
+        {"read error", {"--prefs", "DIR", "describe"}, "", 1, "the preference file DIR: not a regular file"},
+        {"FIFO", {"--answers", "FIFO", "save-as", "OUT"}, "", 64, "kubro-host: FIFO: not a regular file"},
+        {"FIFO",
+         {"--prefs", "FIFO", "describe"},
+         "",
+         1,
+         "kubro-host: the preference file FIFO: not a regular file"},
+        {"range",
+         {"--answers", "ANSWERS", "save-as", "OUT"},
+         R"({"answers": [{"dialog": 4294999801, "actions": []}]})",
+         64,
+         "answers.json: /answers/0/dialog: a dialog number from 1 to 2147483647"},
+        {"range",
+         {"--answers", "ANSWERS", "save-as", "OUT"},
+         R"({"answers": [{"dialog": 9223372036854775807, "actions": []}]})",
+         64,
+         "answers.json: /answers/0/dialog: a dialog number from 1 to 2147483647"},
+        {"not JSON",
+         {"--answers", "ANSWERS", "save-as", "OUT"},
+         R"({"answers": [x]})",
+         64,
+         "answers.json: not JSON at byte 14: syntax error while parsing value"},
+        {"NUL in a text",
+         {"--answers", "ANSWERS", "settings"},
+         R"({"answers": [{"dialog": 32505, "actions": [{"set": 6, "value": "a\u0000b"}]}]})",
+         64,
+         "answers.json: /answers/0/actions/0: item 6 has no entry \"a\\u0000b\"\n"},
+        {"empty target",
+         {"--sample", "--accept", "save-as", ""},
+         "",
+         64,
+         "kubro-host: save-as: the target is empty"},
+        {"menu item",
+         {"menu", "0"},
+         "",
+         64,
+         "kubro-host: menu 0: the add-on's menu has no item 0; its items are 1 \"Send 3D to CINEMA 4D\", 2 "
+         "\"-\""},
+        {"menu item", {"menu", "99"}, "", 64, "has no item 99; its items are"},
+        {"menu item", {"menu", "-1"}, "", 64, "has no item -1; its items are"},
+        {"store fails",
+         {"--prefs", "/proc/kubro.json", "--accept", "save-as", "OUT"},
+         "",
+         1,
+         "kubro-host: debug: the preference file /proc/kubro.json cannot be written: No such file or "
+         "directory\n"
+         "kubro-host: save-as OUT failed: APIERR_GENERAL"},
+        {"store fails",
+         {"--prefs", "/proc/kubro.json", "--accept", "settings"},
+         "",
+         1,
+         "kubro-host: debug: the preference file /proc/kubro.json cannot be written: No such file or "
+         "directory\n"
+         "kubro-host: settings failed: APIERR_GENERAL"},
+        {"answers left",
+         {"--answers", "ANSWERS", "settings"},
+         R"({"answers": [{"dialog": 32505, "actions": [{"click": 1}]}, {"fileDialog": null}]})",
+         0,
+         "kubro-host: warning: ANSWERS: 1 answer was not used: /answers/1 (a file dialog)"},
+    };
+    const std::string fifo = Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& testCase : cases) {
+        const std::string answers = WriteAnswers(testCase.answers);
+        const auto placed = [&](std::string text) {
+            for (const auto& [name, value] : {std::pair<std::string, std::string>{"ANSWERS", answers},
+                                              {"OUT", Path("out.kubro")},
+                                              {"DIR", folder.Path().string()},
+                                              {"FIFO", fifo}})
+                for (std::size_t at = 0; (at = text.find(name, at)) != std::string::npos; at += value.size())
+                    text.replace(at, name.size(), value);
+            return text;
+        };
+        std::vector<std::string> arguments;
+        for (const std::string& argument : testCase.arguments)
+            arguments.push_back(placed(argument));
+        SCOPED_TRACE(std::string(testCase.what) + ": " + arguments.back());
+        const ProgramResult run = Host(arguments);
+        EXPECT_EQ(run.exitStatus, testCase.status) << run.output;
+        EXPECT_NE(run.output.find(placed(testCase.line)), std::string::npos) << run.output;
+        EXPECT_FALSE(std::filesystem::exists(Path("out.kubro"))) << run.output;
+    }
+}
+
+TEST_F(KubroHostTest, ADamagedPreferenceFileIsKeptBesideTheOneWrittenAndItsValidRestStays) {
+    const std::string damaged = R"({"domain 0": {"Kubro": {"Export Unit": 4, "C4D Path": )" +
+                                std::string(100000, '[') + std::string(100000, ']') +
+                                R"(}, "Other": 7}, "domain 1": [)";
+    std::ofstream(Path("prefs.json")) << damaged;
+    const ProgramResult broken = Host({"--accept", "settings"});
+    EXPECT_EQ(broken.exitStatus, 0) << broken.output;
+    EXPECT_NE(broken.output.find("kubro-host: the preference file is damaged: " + Path("prefs.json") +
+                                 ": not JSON at byte "),
+              std::string::npos)
+        << broken.output;
+    EXPECT_NE(broken.output.find("kubro-host: the damaged preference file " + Path("prefs.json") +
+                                 " is kept as " + Path("prefs.json") + ".damaged\n"),
+              std::string::npos)
+        << broken.output;
+    std::ifstream kept(Path("prefs.json.damaged"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+
+    // A damaged part costs only itself: the unit stays, the deep value and the key "Other" are left out.
+    std::ofstream(Path("prefs.json")) << R"({"domain 0": {"Kubro": {"Export Unit": 4, "C4D Path": )" +
+                                             std::string(100000, '[') + std::string(100000, ']') +
+                                             R"(}, "Other": 7}})";
+    const ProgramResult part = Host({"-v", "--accept", "settings"});
+    EXPECT_EQ(part.exitStatus, 0) << part.output;
+    EXPECT_NE(part.output.find("/domain 0/Kubro/C4D Path/0/0/"), std::string::npos) << part.output;
+    EXPECT_NE(part.output.find("is kept as " + Path("prefs.json") + ".damaged-2"), std::string::npos)
+        << part.output;
+    std::ifstream written(Path("prefs.json"));
+    const nlohmann::json stored = nlohmann::json::parse(written);
+    EXPECT_EQ(stored["domain 0"]["Kubro"]["Export Unit"], 4);
+    EXPECT_FALSE(stored["domain 0"].contains("Other"));
+}
+
+TEST_F(KubroHostTest, TheDebugOutputComesAsItIsWrittenWithVerboseAndOnce) {
+    const ProgramResult run = Host({"--prefs", "/proc/kubro.json", "-v", "--accept", "settings"});
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
+    const std::string line = "kubro-host: debug: the preference file /proc/kubro.json cannot be written";
+    const std::size_t first = run.output.find(line);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(line, first + 1), std::string::npos) << run.output;
+}
+
+TEST_F(KubroHostTest, AClosedPipeEndsNoExport) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ::close(pipeEnds[0]); // the reader is gone before a line is written
+    const std::string program = testsupport::BuiltProgram("simhost/kubro-host");
+    const std::string prefs = Path("prefs.json"), target = Path("piped.kubro");
+    std::vector<char*> argv;
+    for (const std::string* argument : {&program, &prefs, &target})
+        argv.push_back(const_cast<char*>(argument->c_str()));
+    char prefsOption[] = "--prefs", sample[] = "--sample", accept[] = "--accept", saveAs[] = "save-as";
+    char* arguments[] = {argv[0], prefsOption, argv[1], sample, accept, saveAs, argv[2], nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    // The program starts with SIGPIPE as a shell would give it, whatever this test process does with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, &attributes, arguments, environ), 0);
+    ::close(pipeEnds[1]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_FALSE(Stream("piped.kubro").empty());
 }
 
 TEST_F(KubroHostTest, HelpOnEveryCommand) {

@@ -58,20 +58,31 @@ GSErrCode IRoot::WriteBool(const char* key, const char* name, bool value) {
 }
 
 GSErrCode IRoot::WriteText(const char* key, const char* name, const GS::UniString& value) {
-    return ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::writeText>(
-        domain, key, name, value.ToCStr(0, MaxUSize, CC_UTF8).Get());
+    const GSErrCode result =
+        ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::writeText>(
+            domain, key, name, value.ToCStr(0, MaxUSize, CC_UTF8).Get());
+    return result == NoError ? Flush() : result;
 }
 
 GSErrCode IRoot::DeleteKey(const char* key) {
-    return ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::deleteKey>(domain, key);
+    const GSErrCode result =
+        ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::deleteKey>(domain, key);
+    return result == NoError ? Flush() : result;
+}
+
+GSErrCode IRoot::Flush() {
+    const GSErrCode result = ACAPI::HostCall<&KHHostFunctions::preferences, &KHPreferenceFunctions::flush>();
+    return result == KH_ERR_NOTSUPPORTED ? NoError : result; // that host kept each write at once
 }
 
 IRoot* OpenRootKey(Int32 domain) {
     return GS::NewObject<IRoot>(domain);
 }
 
-void CloseRootKey(IRoot* root) {
+GSErrCode CloseRootKey(IRoot* root) {
+    const GSErrCode result = root->Flush();
     GS::DeleteObject(root);
+    return result;
 }
 
 } // namespace GSPref

@@ -6,6 +6,12 @@
 
 namespace GSPref {
 
+class IRoot;
+// Releases the root; 0 when what it wrote is kept, else the store's error.
+GSErrCode CloseRootKey(IRoot* root);
+
+// The integer and boolean values that a root writes are kept when the root is released; a text and a
+// key's removal are kept at once, as their callers take the call's result for the store's.
 class IRoot {
 public:
     explicit IRoot(Int32 domain) : domain(domain) {}
@@ -23,10 +29,13 @@ public:
     GSErrCode DeleteKey(const char* key);
 
 private:
+    friend GSErrCode CloseRootKey(IRoot* root);
+    // Keeps what was written so far: 0, or the host's error when the store could not keep it.
+    GSErrCode Flush();
+
     Int32 domain;
 };
 
 IRoot* OpenRootKey(Int32 domain);
-void CloseRootKey(IRoot* root);
 
 } // namespace GSPref

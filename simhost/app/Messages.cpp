@@ -1,0 +1,14 @@
+#include "Messages.h"
+
+#include <cstdio>
+
+#include "JsonInput.h"
+
+namespace simhost {
+
+void PrintMessage(const std::string& text) {
+    const std::string line = "kubro-host: " + Printable(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+} // namespace simhost

@@ -1,0 +1,165 @@
+#include "JsonInput.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace simhost {
+
+namespace {
+
+using nlohmann::json;
+
+std::string SystemReason(const std::filesystem::path& file, int error) {
+    return file.string() + ": cannot be read: " + std::strerror(error);
+}
+
+std::string PointerToken(std::string token) {
+    for (std::size_t at = 0; (at = token.find_first_of("~/", at)) != std::string::npos; at += 2)
+        token.replace(at, 1, token[at] == '~' ? "~0" : "~1");
+    return token;
+}
+
+// Walks the text once: where it stops being JSON, and the pointer of the first value too deep.
+class Probe final : public json::json_sax_t {
+public:
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(json::number_integer_t) override { return Value(); }
+    bool number_unsigned(json::number_unsigned_t) override { return Value(); }
+    bool number_float(json::number_float_t, const std::string&) override { return Value(); }
+    bool string(std::string&) override { return Value(); }
+    bool binary(json::binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Enter(false); }
+    bool key(std::string& name) override {
+        frames.back().key = name;
+        return true;
+    }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(true); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& error) override {
+        errorByte = position;
+        errorText = error.what();
+        return false;
+    }
+
+    std::optional<std::size_t> errorByte;
+    std::string errorText;
+    std::optional<std::string> tooDeep;
+
+private:
+    struct Frame {
+        bool array = false;
+        std::size_t next = 0; // an array's next index
+        std::string key;      // an object's current key
+    };
+
+    bool Value() {
+        if (!frames.empty() && frames.back().array)
+            ++frames.back().next;
+        return true;
+    }
+    bool Enter(bool array) {
+        if (frames.size() >= MaxJsonDepth && !tooDeep) {
+            std::string pointer;
+            for (const Frame& frame : frames)
+                pointer += "/" + (frame.array ? std::to_string(frame.next) : PointerToken(frame.key));
+            tooDeep = pointer;
+        }
+        frames.push_back({array, 0, {}});
+        return true;
+    }
+    bool Leave() {
+        frames.pop_back();
+        return Value();
+    }
+
+    std::vector<Frame> frames;
+};
+
+// nlohmann's reason without its exception prefix and its own place: "syntax error while parsing ...".
+std::string Reason(const std::string& what) {
+    const std::size_t place = what.find("parse error");
+    const std::size_t colon = place == std::string::npos ? place : what.find(": ", place);
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+} // namespace
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw JsonInputError(SystemReason(file, errno));
+    }
+    struct stat status {};
+    std::string text;
+    int error = 0;
+    if (::fstat(descriptor, &status) != 0) {
+        error = errno;
+    } else if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw JsonInputError(file.string() + ": not a regular file");
+    } else {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                error = errno;
+            if (got <= 0)
+                break;
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(descriptor);
+    if (error != 0)
+        throw JsonInputError(SystemReason(file, error));
+    return text;
+}
+
+ParsedJson ParseJson(std::string_view text, const std::string& source) {
+    Probe probe;
+    if (!json::sax_parse(text, &probe) || probe.errorByte)
+        throw JsonInputError(source + ": not JSON at byte " + std::to_string(probe.errorByte.value_or(0)) +
+                             ": " + Printable(Reason(probe.errorText)));
+    ParsedJson parsed;
+    parsed.tooDeep = probe.tooDeep;
+    if (!probe.tooDeep) {
+        parsed.value = json::parse(text);
+        return parsed;
+    }
+    // The callback's depth counts the containers around the value that starts.
+    parsed.value = json::parse(text, [](int depth, json::parse_event_t event, json&) {
+        const bool starts =
+            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        return !starts || static_cast<std::size_t>(depth) < MaxJsonDepth;
+    });
+    return parsed;
+}
+
+std::string Printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            shown += escaped;
+        } else {
+            shown += character;
+        }
+    }
+    return shown;
+}
+
+} // namespace simhost

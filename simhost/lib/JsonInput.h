@@ -1,0 +1,40 @@
+// The host's own JSON input (answer scripts, the preference file): read only from a regular file,
+// opened without blocking, and parsed with its nesting bounded, so that no deep value reaches the
+// recursive copies and dumps of the JSON library.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace simhost {
+
+// Deeper than any answer or preference is nested, and shallow enough for the recursion of a copy.
+constexpr std::size_t MaxJsonDepth = 64;
+
+class JsonInputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The whole file; none when it does not exist. Anything but a regular file (a folder, a FIFO, a
+// device) is refused before a byte is read, and every failure names the file and the system's reason.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file);
+
+struct ParsedJson {
+    nlohmann::json value;
+    // The JSON pointer of the first value nested deeper than MaxJsonDepth; every such value is left out.
+    std::optional<std::string> tooDeep;
+};
+
+// Throws JsonInputError naming `source` and the byte where a text that is not JSON goes wrong.
+ParsedJson ParseJson(std::string_view text, const std::string& source);
+
+// The text as one line that prints whole: control characters, NUL among them, as \u00XX.
+std::string Printable(std::string_view text);
+
+} // namespace simhost
