@@ -15,7 +15,7 @@ namespace ModelerAPI {
 class CheckedPolygons {
 public:
     // Smaller bodies are checked again: their check costs less than remembering it.
-    static constexpr Int32 RememberedPolygonCount = 64;
+    static constexpr Int32 RememberedPolygonCount = 8;
 
     struct Arrays {
         Int32 element = 0;
