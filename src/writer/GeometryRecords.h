@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstddef>
-#include <emmintrin.h>
+#include <cstdint>
 
 #include "GS/Types.h"
 #include "writer/GeometryValues.h"
@@ -29,11 +29,16 @@ inline std::size_t PolygonBytes(Int32 vertexCount) {
 // Texture coordinate components below this magnitude are noise of the host's arithmetic: written as
 // 0. Both at once; a component that is no number is kept, and -0.0 becomes 0.0.
 inline PairUV WithoutNoise(PairUV pair) {
-    const __m128d components = _mm_set_pd(pair.v, pair.u);
-    const __m128d magnitudes = _mm_andnot_pd(_mm_set1_pd(-0.0), components);
+    using Components = double __attribute__((vector_size(16)));
+    using Bits = long long __attribute__((vector_size(16)));
     constexpr double UVNoise = 1e-10;
-    const __m128d kept = _mm_and_pd(_mm_cmpnlt_pd(magnitudes, _mm_set1_pd(UVNoise)), components);
-    return {_mm_cvtsd_f64(kept), _mm_cvtsd_f64(_mm_unpackhi_pd(kept, kept))};
+    const Components components{pair.u, pair.v};
+    const auto magnitudes =
+        reinterpret_cast<Components>(reinterpret_cast<Bits>(components) & Bits{INT64_MAX, INT64_MAX});
+    // A comparison is true or all ones; no number is never below the noise.
+    const auto kept = reinterpret_cast<Components>(reinterpret_cast<Bits>(components) &
+                                                   ~(magnitudes < Components{UVNoise, UVNoise}));
+    return {kept[0], kept[1]};
 }
 
 inline RecordFields& PutUV(RecordFields& fields, PairUV pair) {
