@@ -16,21 +16,11 @@ struct Corners {
 
 Corners StreamCorners(const ExportContext& context, const BoundingBox& box) {
     const CoordinateTransform transform(context);
-    return {{transform(box.minimum.x, box.minimum.y, box.minimum.z),
-             transform(box.maximum.x, box.maximum.y, box.maximum.z)}};
+    const ModelerAPI::Vertex minimum = box.Minimum(), maximum = box.Maximum();
+    return {{transform(minimum.x, minimum.y, minimum.z), transform(maximum.x, maximum.y, maximum.z)}};
 }
 
 } // namespace
-
-void ExtendBoxByCorners(BoundingBox& box, const ModelerAPI::MeshBody& body,
-                        const ModelerAPI::ConvexPolygon& convexPolygon) {
-    ModelerAPI::Vertex vertex;
-    const Int32 vertexCount = convexPolygon.GetVertexCount();
-    for (Int32 k = 1; k <= vertexCount; ++k) {
-        body.GetVertex(convexPolygon.GetVertexIndex(k), &vertex, ModelerAPI::CoordinateSystem::World);
-        box.Extend(vertex);
-    }
-}
 
 void ExtendBoxByBody(BoundingBox& box, const ModelerAPI::MeshBody& body) {
     ModelerAPI::Polygon polygon;
@@ -62,8 +52,8 @@ void ComputeBoundingBox(const ExportContext& context, ModelerAPI::Vertex* minimu
               [&](const ModelerAPI::Element& element, Int32) {
                   ForEachBody(element, body, [&] { ExtendBoxByBody(box, body); });
               });
-    *minimum = box.minimum;
-    *maximum = box.maximum;
+    *minimum = box.Minimum();
+    *maximum = box.Maximum();
 }
 
 void ExportBoundingBox(ExportContext& context) {

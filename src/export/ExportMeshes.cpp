@@ -13,13 +13,12 @@
 #include "host/ErrorCodes.h"
 #include "resources/ResourceIds.h"
 #include "writer/ExportWriter.h"
+#include "writer/GeometryRecords.h"
 
 namespace {
 
-// POINTS hands a body's points to the writer this many at a time.
+// POINTS puts a body's points into its section this many at a time.
 constexpr Int32 PointBlock = 1024;
-// Convex polygons of up to this many vertices are gathered in arrays on the stack.
-constexpr Int32 SmallPolygon = 8;
 
 // Where each section's records go.
 struct MeshSections {
@@ -41,7 +40,8 @@ public:
             return;
         }
         WritePoints(body);
-        // Locals, which no store into the records can alias.
+        // Locals, which no store into the records can alias: the body's one polygon object and one
+        // convex polygon object among them.
         BodyRecords records{body, context.vertexBase, objectNumber, box};
         const Int32 polygonCount = body.GetPolygonCount();
         for (Int32 p = 1; p <= polygonCount; ++p)
@@ -62,21 +62,23 @@ private:
         const Int32 objectNumber;
         BoundingBox box;
         Int32 written = 0; // convex polygons
+        ModelerAPI::Polygon polygon{};
+        ModelerAPI::ConvexPolygon convexPolygon{};
     };
 
     void WritePoints(const ModelerAPI::MeshBody& body) {
         const Int32 vertexCount = body.GetVertexCount();
-        StreamPoint block[PointBlock];
         ModelerAPI::Vertex vertex;
-        // A local copy stays in registers through the stores into the block.
+        // A local copy stays in registers through the stores into the section.
         const CoordinateTransform toStream = transform;
         for (Int32 first = 1; first <= vertexCount; first += PointBlock) {
             const Int32 count = std::min(PointBlock, vertexCount - first + 1);
+            GeometryRecords::PlacedPoints points(sections.points, count);
             for (Int32 k = 0; k < count; ++k) {
                 body.GetVertex(first + k, &vertex, ModelerAPI::CoordinateSystem::World);
-                block[k] = toStream(vertex.x, vertex.y, vertex.z);
+                points.Put(toStream(vertex.x, vertex.y, vertex.z));
             }
-            ExportWriter::WritePoints(sections.points, block, count);
+            points.Commit();
         }
         context.statistics.Point += vertexCount;
     }
@@ -85,31 +87,22 @@ private:
     // vertices only grow the box. A corner that the host cannot give to the box costs the box the
     // polygon's remaining corners, as in a walk of the box's own.
     void WritePolygon(BodyRecords& records, Int32 p) {
-        records.body.GetPolygon(p, &polygon);
-        polygon.GetMaterialIndex(material);
+        records.body.GetPolygon(p, &records.polygon);
+        ModelerAPI::AttributeIndex material;
+        records.polygon.GetMaterialIndex(material);
         const Int32 materialPosition = MaterialPosition(material.GetIndex());
         bool boxed = true;
-        const Int32 convexCount = polygon.GetConvexPolygonCount();
+        const Int32 convexCount = records.polygon.GetConvexPolygonCount();
         for (Int32 c = 1; c <= convexCount; ++c) {
-            polygon.GetConvexPolygon(c, &convexPolygon);
-            const Int32 vertexCount = convexPolygon.GetVertexCount();
+            records.polygon.GetConvexPolygon(c, &records.convexPolygon);
+            const Int32 vertexCount = records.convexPolygon.GetVertexCount();
             if (vertexCount >= SurfaceMinimumVertices) {
-                PairUV smallPairs[SmallPolygon];
-                Int32 smallIndices[SmallPolygon];
-                PairUV* pairs = smallPairs;
-                Int32* indices = smallIndices;
-                if (vertexCount > SmallPolygon) {
-                    largePairs.resize(static_cast<std::size_t>(vertexCount));
-                    largeIndices.resize(static_cast<std::size_t>(vertexCount));
-                    pairs = largePairs.data();
-                    indices = largeIndices.data();
-                }
-                WriteConvexPolygon(records, vertexCount, boxed, materialPosition, pairs, indices);
+                WriteConvexPolygon(records, vertexCount, boxed, materialPosition);
             } else if (boxed) {
                 // Grown apart, so that the body's box stays out of memory that a call can see.
                 BoundingBox grown = records.box;
                 try {
-                    ExtendBoxByCorners(grown, records.body, convexPolygon);
+                    ExtendBoxByCorners(grown, records.body, records.convexPolygon);
                 } catch (const GS::GSException& exception) {
                     exception.Print(dbChannel);
                     boxed = false;
@@ -119,29 +112,27 @@ private:
         }
     }
 
-    // Gathers the corners' pairs and POINTS positions into `pairs` and `indices`, then writes both
-    // records.
-    void WriteConvexPolygon(BodyRecords& records, Int32 vertexCount, bool boxed, Int32 materialPosition,
-                            PairUV* pairs, Int32* indices) {
+    // Both records of the convex polygon, corner by corner.
+    void WriteConvexPolygon(BodyRecords& records, Int32 vertexCount, bool boxed, Int32 materialPosition) {
+        GeometryRecords::PlacedPolygon placed(sections.uvs, sections.polygons, materialPosition,
+                                              records.objectNumber, vertexCount);
         ModelerAPI::Vertex corner;
         ModelerAPI::TextureCoordinate coordinate;
         for (Int32 k = 1; k <= vertexCount; ++k) {
-            const Int32 number = convexPolygon.GetVertexIndex(k);
+            const Int32 number = records.convexPolygon.GetVertexIndex(k);
             records.body.GetVertex(number, &corner, ModelerAPI::CoordinateSystem::World);
             if (boxed)
                 records.box.Extend(corner);
             // A coordinate that the host cannot give costs only its own pair.
             try {
-                polygon.GetTextureCoordinate(&corner, &coordinate);
+                records.polygon.GetTextureCoordinate(&corner, &coordinate);
             } catch (...) {
                 coordinate = ModelerAPI::TextureCoordinate();
             }
-            pairs[k - 1] = {coordinate.u, coordinate.v};
-            indices[k - 1] = static_cast<Int32>(records.vertexBase + static_cast<UInt32>(number) - 1u);
+            placed.PutCorner({coordinate.u, coordinate.v},
+                             static_cast<Int32>(records.vertexBase + static_cast<UInt32>(number) - 1u));
         }
-        ExportWriter::WriteUVPolygon(sections.uvs, pairs, vertexCount);
-        ExportWriter::WritePlacedPolygon(sections.polygons, materialPosition, records.objectNumber, indices,
-                                         vertexCount);
+        placed.Commit();
         ++records.written;
     }
 
@@ -168,14 +159,7 @@ private:
     MeshSections& sections;
     const CoordinateTransform transform;
     BoundingBox box;
-    // Refilled for every item, as the host's objects are made to be.
-    ModelerAPI::Polygon polygon;
-    ModelerAPI::ConvexPolygon convexPolygon;
-    ModelerAPI::AttributeIndex material;
     std::vector<Int32> materialPositions; // by host material index
-    // The corners of a convex polygon of more than SmallPolygon vertices.
-    std::vector<PairUV> largePairs;
-    std::vector<Int32> largeIndices;
 };
 
 // A phase whose work the walk has done already: its progress values and cancel polls, in order.

@@ -74,23 +74,6 @@ public:
     // vertex indices are POINTS positions.
     void WritePolygon(Int32 materialNumber, Int32 object, const Int32* vertexIndices, Int32 vertexCount);
 
-    // The same records into sections placed at offsets of their own, so that one walk over the
-    // model can fill POINTS, UVWCOORD and OBJECTS side by side. The placed OBJECTS record takes its
-    // material as the position that MaterialPosition gives, which a polygon's parts share.
-    static void WritePoints(PlacedRecords& to, const PointXYZ* points, Int32 count) {
-        using namespace GeometryRecords;
-        to.Commit(PutPoints(to.Begin(PointBytes * static_cast<std::size_t>(count)), points, count));
-    }
-    static void WriteUVPolygon(PlacedRecords& to, const PairUV* pairs, Int32 vertexCount) {
-        using namespace GeometryRecords;
-        to.Commit(PutUVPolygon(to.Begin(UVPolygonBytes(vertexCount)), pairs, vertexCount));
-    }
-    static void WritePlacedPolygon(PlacedRecords& to, Int32 materialPosition, Int32 object,
-                                   const Int32* vertexIndices, Int32 vertexCount) {
-        using namespace GeometryRecords;
-        to.Commit(PutPolygon(to.Begin(PolygonBytes(vertexCount)), materialPosition, object, vertexIndices,
-                             vertexCount));
-    }
     // The bytes of that many records: the sizes that place the sections.
     static UInt64 PointsBytes(UInt64 pointCount);
     static UInt64 UVPolygonsBytes(UInt64 polygonCount, UInt64 vertexCount);

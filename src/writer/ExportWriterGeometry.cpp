@@ -39,7 +39,10 @@ void ExportWriter::ContinueAt(UInt64 offset) {
 
 void ExportWriter::WritePointsAt(UInt64 offset, const PointXYZ* points, Int32 count) {
     PlacedRecords placed(*file, offset, PointsBytes(static_cast<UInt64>(count)));
-    WritePoints(placed, points, count);
+    PlacedPoints fields(placed, count);
+    for (Int32 k = 0; k < count; ++k)
+        fields.Put(points[k]);
+    fields.Commit();
     placed.Flush();
 }
 

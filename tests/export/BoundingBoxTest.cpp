@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "ExportFixture.h"
 #include "GS/Exceptions.h"
 #include "export/ExportBoundingBox.h"
@@ -67,6 +70,23 @@ TEST_F(BoundingBoxTest, APolygonThatTheHostCannotReadLosesOnlyItsRemainingVertic
     EXPECT_EQ(maximum.y, 1.0);
     EXPECT_EQ(maximum.z, 1.0);
     EXPECT_NE(Host().Environment().debugOutput.find("cannot read a convex polygon"), std::string::npos);
+}
+
+// Each axis grows by comparison: a coordinate that is no number never enters the box, and of 0.0 and
+// -0.0 the one that came first stays.
+TEST(BoundingBoxGrowth, EachAxisGrowsByComparison) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    BoundingBox box;
+    box.Extend({nan, 1.0, -0.0});
+    box.Extend({2.0, nan, 0.0});
+    box.Extend({-3.0, 4.0, nan});
+    const ModelerAPI::Vertex minimum = box.Minimum(), maximum = box.Maximum();
+    EXPECT_EQ(minimum.x, -3.0);
+    EXPECT_EQ(minimum.y, 1.0);
+    EXPECT_TRUE(minimum.z == 0.0 && std::signbit(minimum.z));
+    EXPECT_EQ(maximum.x, 2.0);
+    EXPECT_EQ(maximum.y, 4.0);
+    EXPECT_TRUE(maximum.z == 0.0 && std::signbit(maximum.z));
 }
 
 TEST_F(BoundingBoxTest, MissingCornersAreRefused) {

@@ -2,6 +2,7 @@
 // bodies come over one call per array, and host failures reach the add-on as exceptions.
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "ACAPI/HostConnection.h"
 #include "GS/Exceptions.h"
 #include "HostFixture.h"
+#include "ModelerAPI/CheckedPolygons.h"
 #include "ModelerAPI/EXPGetModel.h"
 #include "SceneBuilder.h"
 
@@ -41,6 +43,20 @@ protected:
         elem.GetTessellatedBody(body, &meshBody);
     }
 
+    // Connects a host built before it could lend arrays: its model table ends before the lend calls.
+    void ConnectCopyingHost() {
+        lendingHost = ACAPI::HostFunctions();
+        copyingModel = *lendingHost->model;
+        copyingModel.size = offsetof(KHModelFunctions, lendBodyVertices);
+        copyingHost = *lendingHost;
+        copyingHost.model = &copyingModel;
+        ACAPI::Connect(&copyingHost);
+    }
+    void ConnectLendingHost() { ACAPI::Connect(lendingHost); }
+
+    const KHHostFunctions* lendingHost = nullptr;
+    KHModelFunctions copyingModel{};
+    KHHostFunctions copyingHost{};
     ModelerAPI::Model model;
     ModelerAPI::Element elem;
     ModelerAPI::MeshBody meshBody;
@@ -176,12 +192,7 @@ TEST_F(ModelReaderTest, AHostThatLendsNoArraysGivesTheSameBodies) {
     }
     EXPECT_EQ(meshBody.TallyConvexPolygons(3).count, 1u);
 
-    const KHHostFunctions* connected = ACAPI::HostFunctions();
-    KHModelFunctions olderModel = *connected->model;
-    olderModel.size = offsetof(KHModelFunctions, lendBodyVertices);
-    KHHostFunctions olderTable = *connected;
-    olderTable.model = &olderModel;
-    ACAPI::Connect(&olderTable);
+    ConnectCopyingHost();
     for (Int32 body = 1; body <= 2; ++body) {
         ReadBody(1, body);
         EXPECT_EQ(CornersOf(meshBody), lent[static_cast<std::size_t>(body - 1)]) << body;
@@ -190,7 +201,7 @@ TEST_F(ModelReaderTest, AHostThatLendsNoArraysGivesTheSameBodies) {
     const ModelerAPI::MeshBody::ConvexPolygonTally box = meshBody.TallyConvexPolygons(3);
     EXPECT_EQ(box.count, 7u); // five quads and the top face in two triangles
     EXPECT_EQ(box.vertices, 26u);
-    ACAPI::Connect(connected);
+    ConnectLendingHost();
 
     // The tally reads every polygon, so a polygon that fails fails it.
     for (const char* call : {"model.polygon", "model.convexPolygon"}) {
@@ -285,6 +296,56 @@ TEST_F(ModelReaderTest, RecordsThatPointOutsideTheirArraysAreHostFailures) {
     EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.convexPolygons[0].firstVertexIndex = 1; }));
     EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.convexPolygons[0].vertexCount = INT32_MAX; }));
     EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.convexPolygons[0].vertexCount = -1; }));
+}
+
+// A body whose records point outside its arrays stays failed: no later read indexes them.
+TEST_F(ModelReaderTest, ABodyWhoseRecordsPointOutsideFailsEveryRead) {
+    Host().GetScene().model.elements[0].bodies[1].polygons[0].firstConvexPolygon = 1;
+    ReadBody(1, 2);
+    ModelerAPI::Polygon polygon;
+    EXPECT_THROW(meshBody.GetPolygon(1, &polygon), GS::GSException);
+    EXPECT_THROW(meshBody.GetPolygon(1, &polygon), GS::GSException);
+    EXPECT_THROW(meshBody.TallyConvexPolygons(3), GS::GSException);
+}
+
+// A body object checks the host's arrays of a large body once, and a second walk over the same
+// bodies reads them unchecked; the arrays of any body that it did not check in that order, and every
+// copy, are checked.
+TEST_F(ModelReaderTest, EveryBodyThatABodyObjectDidNotCheckIsChecked) {
+    const auto strip = [] {
+        simhost::SceneBody body;
+        for (int32_t k = 0; k < 2 * ModelerAPI::CheckedPolygons::RememberedPolygonCount + 2; ++k)
+            body.AddVertex(k, k % 2, 0);
+        for (int32_t k = 1; k + 2 <= static_cast<int32_t>(body.vertices.size()); ++k)
+            body.AddPolygon(0, {{k, k + 1, k + 2}});
+        return body;
+    };
+    std::vector<simhost::SceneBody>& bodies = Host().GetScene().model.elements[0].bodies;
+    bodies = {strip(), strip(), strip()};
+    const auto fails = [&](Int32 body) {
+        ReadBody(1, body);
+        try {
+            meshBody.TallyConvexPolygons(3);
+            return false;
+        } catch (const GS::GSException&) {
+            return true;
+        }
+    };
+    EXPECT_FALSE(fails(1));
+    EXPECT_FALSE(fails(2));
+    EXPECT_FALSE(fails(3));
+    EXPECT_FALSE(fails(1)); // the second walk
+    EXPECT_FALSE(fails(2));
+    simhost::SceneBody damaged = strip(); // other arrays in the place of body 3
+    damaged.convexPolygons[5].vertexCount = 1000;
+    bodies[2] = std::move(damaged);
+    EXPECT_TRUE(fails(3));
+
+    ConnectCopyingHost();
+    EXPECT_FALSE(fails(2));
+    bodies[1].polygons[7].convexPolygonCount = 1000;
+    EXPECT_TRUE(fails(2)); // copies are checked on every read
+    ConnectLendingHost();
 }
 
 struct ItemFault {

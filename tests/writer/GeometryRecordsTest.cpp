@@ -37,6 +37,7 @@ TEST_F(GeometryRecordsTest, TextureCoordinateNoiseBecomesZero) {
     const Case cases[] = {
         {5e-11, -2e-11, 0.0, 0.0}, {1e-10, -1e-10, 1e-10, -1e-10}, {0.25, 1e-12, 0.25, 0.0},
         {-0.0, 1.0, 0.0, 1.0},     {nan, 0.5, nan, 0.5}, // not a number is written unchanged
+        {1.0, -0.0, 1.0, 0.0},     {0.5, nan, 0.5, nan},           {-3e-11, 2.0, 0.0, 2.0},
     };
     std::vector<PairUV> pairs;
     StreamBytes expected;

@@ -91,14 +91,22 @@ void BodyData::LoadVertices() {
     readableVertices = static_cast<UInt32>(Size(info.vertexCount));
 }
 
-void BodyData::LoadPolygons() {
-    if (!LendPolygons())
+void BodyData::LoadPolygons(CheckedPolygons& checked) {
+    CheckedPolygons::Arrays lent{element, body, {}};
+    if (!LendPolygons(lent.views)) {
         FetchPolygons();
-    CheckPolygons();
+        CheckPolygons();
+        return;
+    }
+    if (info.polygonCount < CheckedPolygons::RememberedPolygonCount) {
+        CheckPolygons();
+    } else if (!checked.FindNext(lent)) {
+        CheckPolygons();
+        checked.Add(lent);
+    }
 }
 
-bool BodyData::LendPolygons() {
-    KHBodyPolygonViews views{};
+bool BodyData::LendPolygons(KHBodyPolygonViews& views) {
     if (ACAPI::HostCall<&KHHostFunctions::model, &KHModelFunctions::lendBodyPolygons>(element, body,
                                                                                       &views) != KH_NOERROR ||
         views.polygonCount != info.polygonCount || views.convexPolygonCount != info.convexPolygonCount ||
@@ -140,12 +148,18 @@ void BodyData::CheckPolygons() {
         overrun |=
             Overrun(polygons[p].firstConvexPolygon, polygons[p].convexPolygonCount, info.convexPolygonCount);
     if (overrun < 0)
-        ThrowHostFailure("a polygon names convex polygons that the body does not have", KH_ERR_GENERAL);
+        FailPolygons("a polygon names convex polygons that the body does not have");
     for (std::size_t c = 0; c < Size(info.convexPolygonCount); ++c)
         overrun |=
             Overrun(convexPolygons[c].firstVertexIndex, convexPolygons[c].vertexCount, info.vertexIndexCount);
     if (overrun < 0)
-        ThrowHostFailure("a convex polygon names vertex entries that the body does not have", KH_ERR_GENERAL);
+        FailPolygons("a convex polygon names vertex entries that the body does not have");
+}
+
+void BodyData::FailPolygons(const char* reason) {
+    // Not loaded: every later read loads them again and fails again, rather than index them.
+    polygons = nullptr;
+    ThrowHostFailure(reason, KH_ERR_GENERAL);
 }
 
 void BodyData::LoadTextureCoordinates() {

@@ -7,6 +7,7 @@
 
 #include "GS/Types.h"
 #include "ModelFunctions.h"
+#include "ModelerAPI/CheckedPolygons.h"
 #include "ModelerAPI/FetchBuffer.h"
 #include "ModelerAPI/HostFailure.h"
 
@@ -50,14 +51,16 @@ struct BodyData {
     void LoadVertices();
     // Throws for a vertex number out of range, else loads the vertices.
     void PrepareVertex(Int32 index);
-    void LoadPolygons();
+    // Lent arrays that `checked` lists next are not checked again; those checked are added to it.
+    void LoadPolygons(CheckedPolygons& checked);
     void LoadTextureCoordinates();
 
 private:
-    bool LendPolygons();
+    bool LendPolygons(KHBodyPolygonViews& views);
     void FetchPolygons();
     void FetchTextureCoordinates();
     void CheckPolygons();
+    [[noreturn]] void FailPolygons(const char* reason);
 
     // Storage for arrays that the host copies rather than lends.
     FetchBuffer<KHVertex> fetchedVertices;

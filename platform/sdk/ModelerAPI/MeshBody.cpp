@@ -28,7 +28,7 @@ MeshBody::ConvexPolygonTally MeshBody::TallyConvexPolygons(Int32 minimumVertexCo
     if (arrays.info.polygonCount < 1)
         return tally;
     if (arrays.polygons == nullptr)
-        arrays.LoadPolygons();
+        arrays.LoadPolygons(checked);
     for (std::size_t p = 0; p < static_cast<std::size_t>(arrays.info.polygonCount); ++p) {
         arrays.ThrowIfPolygonFailed(p);
         const auto first = static_cast<std::size_t>(arrays.polygons[p].firstConvexPolygon);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ModelerAPI/BodyData.h"
+#include "ModelerAPI/CheckedPolygons.h"
 #include "ModelerAPI/HostFailure.h"
 #include "ModelerAPI/Polygon.h"
 #include "ModelerAPI/Vertex.h"
@@ -18,17 +19,16 @@ public:
     Int32 GetVertexCount() const { return data->info.vertexCount; }
     Int32 GetPolygonCount() const { return data->info.polygonCount; }
 
-    // Vertex `index` (from 1).
-    void GetVertex(Int32 index, Vertex* vertex, CoordinateSystem = CoordinateSystem::World) const {
+    // Vertex `index` (from 1). The coordinates are read whole before the stores, which the compiler
+    // need not take for stores into the host's array.
+    void GetVertex(Int32 index, Vertex* __restrict vertex, CoordinateSystem = CoordinateSystem::World) const {
         BodyData& arrays = *data;
         const UInt32 at = static_cast<UInt32>(index) - 1u;
-        if (at >= arrays.readableVertices)
+        if (at >= arrays.readableVertices) [[unlikely]]
             arrays.PrepareVertex(index);
-        const KHVertex& found = arrays.vertices[at];
-        vertex->x = found.x;
-        vertex->y = found.y;
-        vertex->z = found.z;
+        const KHVertex found = arrays.vertices[at];
         arrays.lastVertexRead = index;
+        *vertex = Vertex{found.x, found.y, found.z};
     }
 
     // Polygon `index` (from 1) into `polygon`.
@@ -37,7 +37,7 @@ public:
         if (index < 1 || index > arrays.info.polygonCount)
             ThrowHostFailure("no such polygon", KH_ERR_BADINDEX);
         if (arrays.polygons == nullptr)
-            arrays.LoadPolygons();
+            arrays.LoadPolygons(checked);
         const auto at = static_cast<std::size_t>(index - 1);
         arrays.ThrowIfPolygonFailed(at);
         if (polygon->data != data)
@@ -65,6 +65,9 @@ private:
     // arrays of the body that they were read from until they are refilled from the next body, so
     // one set can be refilled while the other is still held, and a walk allocates no arrays anew.
     std::shared_ptr<BodyData> sets[2];
+    // What the readers of this object checked of the host's arrays, so that a second walk over the
+    // same bodies does not check them again.
+    mutable CheckedPolygons checked;
 };
 
 } // namespace ModelerAPI

@@ -17,41 +17,40 @@ double SquaredDistance(const KHVertex& corner, const Vertex& point) {
 
 } // namespace
 
-void Polygon::FindTextureCoordinate(const Vertex& vertex, TextureCoordinate* coordinate) const {
-    if (data->textureCoordinates == nullptr)
-        data->LoadTextureCoordinates();
-    if (data->vertices == nullptr)
-        data->LoadVertices();
-    Int32 corner = data->lastVertexRead;
-    if (corner < 1 || corner > data->info.vertexCount ||
-        !SamePoint(data->vertices[static_cast<std::size_t>(corner - 1)], vertex))
-        corner = FindCorner(vertex);
-    if (corner == 0) {
-        *coordinate = TextureCoordinate();
-        return;
-    }
+TextureCoordinate Polygon::FindTextureCoordinate(BodyData& arrays, KHPolygonRecord polygon, double x,
+                                                 double y, double z) {
+    const Vertex point{x, y, z};
+    if (arrays.textureCoordinates == nullptr)
+        arrays.LoadTextureCoordinates();
+    if (arrays.vertices == nullptr)
+        arrays.LoadVertices();
+    Int32 corner = arrays.lastVertexRead;
+    if (corner < 1 || corner > arrays.info.vertexCount ||
+        !SamePoint(arrays.vertices[static_cast<std::size_t>(corner - 1)], point))
+        corner = FindCorner(arrays, polygon, point);
+    if (corner == 0)
+        return TextureCoordinate();
     const auto at = static_cast<std::size_t>(corner - 1);
-    if (data->textureCoordinateStatus != nullptr && data->textureCoordinateStatus[at] != KH_NOERROR)
-        ThrowHostFailure("cannot give a texture coordinate", data->textureCoordinateStatus[at]);
-    coordinate->u = data->textureCoordinates[at].u;
-    coordinate->v = data->textureCoordinates[at].v;
+    if (arrays.textureCoordinateStatus != nullptr && arrays.textureCoordinateStatus[at] != KH_NOERROR)
+        ThrowHostFailure("cannot give a texture coordinate", arrays.textureCoordinateStatus[at]);
+    return TextureCoordinate{arrays.textureCoordinates[at].u, arrays.textureCoordinates[at].v};
 }
 
 // The polygon's corner at the point, else the nearest one; 0 for a polygon without corners.
-Int32 Polygon::FindCorner(const Vertex& vertex) const {
+Int32 Polygon::FindCorner(const BodyData& arrays, KHPolygonRecord polygon, Vertex point) {
     Int32 nearest = 0;
     double nearestDistance = std::numeric_limits<double>::infinity();
-    for (Int32 c = 0; c < record.convexPolygonCount; ++c) {
+    for (Int32 c = 0; c < polygon.convexPolygonCount; ++c) {
         const KHConvexPolygonRecord& convex =
-            data->convexPolygons[static_cast<std::size_t>(record.firstConvexPolygon + c)];
+            arrays.convexPolygons[static_cast<std::size_t>(polygon.firstConvexPolygon + c)];
         for (Int32 k = 0; k < convex.vertexCount; ++k) {
-            const Int32 number = data->vertexIndices[static_cast<std::size_t>(convex.firstVertexIndex + k)];
-            if (number < 1 || number > data->info.vertexCount)
+            const Int32 number = arrays.vertexIndices[static_cast<std::size_t>(convex.firstVertexIndex + k)];
+            if (number < 1 || number > arrays.info.vertexCount)
                 continue;
-            const KHVertex& corner = data->vertices[static_cast<std::size_t>(number - 1)];
-            if (SamePoint(corner, vertex))
+            const KHVertex& corner = arrays.vertices[static_cast<std::size_t>(number - 1)];
+            if (SamePoint(corner, point))
                 return number;
-            const double distance = SquaredDistance(corner, vertex);
+            const double distance = SquaredDistance(corner, point);
             if (distance < nearestDistance) {
                 nearestDistance = distance;
                 nearest = number;

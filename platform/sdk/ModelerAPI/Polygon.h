@@ -1,6 +1,7 @@
 // A polygon of a mesh body: its convex parts, its material and its texture coordinates.
 #pragma once
 
+#include <emmintrin.h>
 #include <memory>
 
 #include "ModelerAPI/AttributeIndex.h"
@@ -37,28 +38,34 @@ public:
 
     // The texture coordinate at a point of the polygon, given by its coordinates: the coordinate
     // of the polygon's corner at that point, or of the nearest corner for a point between them.
-    void GetTextureCoordinate(const Vertex* vertex, TextureCoordinate* coordinate) const {
+    void GetTextureCoordinate(const Vertex* vertex, TextureCoordinate* __restrict coordinate) const {
         // Readers ask at the corner that they have just read, which is found without a search
         // when none of the body's coordinates failed. A vertex read (lastVertexRead not 0) has
-        // loaded the vertices.
-        const BodyData& arrays = *data;
+        // loaded the vertices. The point is taken whole first and compared two axes at once; the
+        // search takes it by value, so that neither the caller's vertex nor its coordinate is seen
+        // by a call.
+        const double x = vertex->x, y = vertex->y, z = vertex->z;
+        BodyData& arrays = *data;
         const Int32 corner = arrays.lastVertexRead;
-        if (corner != 0 && arrays.goodTextureCoordinates != nullptr) {
+        const KHTexturePair* const good = arrays.goodTextureCoordinates;
+        if (corner != 0 && good != nullptr) [[likely]] {
             const auto at = static_cast<std::size_t>(corner - 1);
-            const KHVertex& point = arrays.vertices[at];
-            if (point.x == vertex->x && point.y == vertex->y && point.z == vertex->z) {
-                coordinate->u = arrays.goodTextureCoordinates[at].u;
-                coordinate->v = arrays.goodTextureCoordinates[at].v;
+            const KHVertex& read = arrays.vertices[at];
+            const __m128d equalXY = _mm_cmpeq_pd(_mm_set_pd(read.y, read.x), _mm_set_pd(y, x));
+            if (_mm_movemask_pd(equalXY) == 3 && read.z == z) [[likely]] {
+                const KHTexturePair pair = good[at];
+                *coordinate = TextureCoordinate{pair.u, pair.v};
                 return;
             }
         }
-        FindTextureCoordinate(*vertex, coordinate);
+        *coordinate = FindTextureCoordinate(arrays, record, x, y, z);
     }
 
 private:
     friend class MeshBody;
-    void FindTextureCoordinate(const Vertex& vertex, TextureCoordinate* coordinate) const;
-    Int32 FindCorner(const Vertex& vertex) const;
+    static TextureCoordinate FindTextureCoordinate(BodyData& arrays, KHPolygonRecord polygon, double x,
+                                                   double y, double z);
+    static Int32 FindCorner(const BodyData& arrays, KHPolygonRecord polygon, Vertex point);
 
     std::shared_ptr<BodyData> data;
     KHPolygonRecord record{};
