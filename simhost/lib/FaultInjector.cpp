@@ -23,7 +23,7 @@ KHErr FaultInjector::Check(std::string_view call, std::string_view detail) {
     return KH_NOERROR;
 }
 
-bool FaultInjector::Names(std::string_view call) const {
+bool FaultInjector::AnyRuleNames(std::string_view call) const {
     for (const Rule& rule : rules)
         if (rule.call == call)
             return true;

@@ -20,10 +20,18 @@ public:
 
     // The code with which this call fails, or KH_NOERROR.
     KHErr Check(std::string_view call, std::string_view detail = {});
-    // Whether any rule names this call: lets bulk calls skip the per-item checks.
-    bool Names(std::string_view call) const;
+    // The same, with the detail spelt out by spell() only when a rule names the call: the calls that
+    // the walks of an export make for every element and body then build no text.
+    template <typename Spell> KHErr CheckLazily(std::string_view call, Spell&& spell) {
+        return Names(call) ? Check(call, std::string_view(spell())) : KH_NOERROR;
+    }
+    // Whether any rule names this call: lets bulk calls skip the per-item checks. Without rules, as
+    // outside the tests, this is a single test.
+    bool Names(std::string_view call) const { return !rules.empty() && AnyRuleNames(call); }
 
 private:
+    bool AnyRuleNames(std::string_view call) const;
+
     struct Rule {
         std::string call;
         std::string detail;
