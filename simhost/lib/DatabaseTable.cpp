@@ -69,7 +69,8 @@ KHErr GetElementRecord(KHHost* host, const KHGuid* guid, uint64_t, KHElementReco
 
 KHErr GetElementTypeName(KHHost* host, int32_t typeId, int32_t variation, const KHGuid*, char* buffer,
                          int32_t capacity, int32_t* length) {
-    if (KHErr err = FaultsOf(host).Check("database.getElementTypeName", std::to_string(typeId)))
+    if (KHErr err =
+            FaultsOf(host).CheckLazily("database.getElementTypeName", [&] { return std::to_string(typeId); }))
         return err;
     const std::string* name = ElementTypeName(ModelOf(host), typeId, variation);
     if (name == nullptr)
