@@ -46,7 +46,8 @@ typedef struct KHStory {
 
 typedef struct KHDatabaseFunctions {
     uint32_t size;
-    /* The record of the element with this GUID; KH_ERR_BADPARS when the database has none. */
+    /* The record of the element with this GUID, into a record that the caller has cleared: the
+     * host writes the parts of the element's kind only. KH_ERR_BADPARS when the database has none. */
     KHErr (*getElementRecord)(struct KHHost* host, const KHGuid* guid, uint64_t mask,
                               KHElementRecord* record);
     /* The name of an element type as UTF-8, cut and NUL-terminated; *length is the full length. */

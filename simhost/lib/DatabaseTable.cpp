@@ -10,6 +10,7 @@
 #include "ParameterRecords.h"
 #include "ServiceTables.h"
 #include "TextReply.h"
+#include "scene/GuidText.h"
 
 namespace simhost {
 
@@ -29,18 +30,11 @@ SceneGuid FromHost(const KHGuid& guid) {
     return result;
 }
 
-// Faults name an element by the text form of its GUID.
-std::string GuidDetail(const KHGuid* guid) {
-    char text[KH_GUID_TEXT_LENGTH + 1];
-    kh_guid_to_text(guid, text);
-    return text;
-}
-
-// The fault set for this call on this element, if any; the GUID's text is only made when a rule
-// names the call, as every walk of the export looks every element up.
+// The fault set for this call on this element, if any. Faults name an element by the text form of
+// its GUID, which is only made when a rule names the call, as every walk of the export looks every
+// element up.
 KHErr ElementFault(KHHost* host, std::string_view call, const KHGuid* guid) {
-    FaultInjector& faults = FaultsOf(host);
-    return faults.Names(call) ? faults.Check(call, GuidDetail(guid)) : KH_NOERROR;
+    return FaultsOf(host).CheckLazily(call, [&] { return GuidText(FromHost(*guid)); });
 }
 
 // The database record of a GUID, or null when the database has none.
@@ -57,7 +51,8 @@ KHErr GetElementRecord(KHHost* host, const KHGuid* guid, uint64_t, KHElementReco
     const SceneElement* element = RecordOf(host, guid);
     if (element == nullptr)
         return CameraElementRecord(HostLibrary::Of(host).GetScene().cameras, *guid, record);
-    *record = KHElementRecord{};
+    // The caller hands a cleared record: only the parts of the element's kind are written, as the
+    // walks of an export look every element up several times and the record is mostly camera parts.
     record->guid = *guid;
     record->typeId = element->typeId;
     record->variation = element->variation;
@@ -74,7 +69,8 @@ KHErr GetElementRecord(KHHost* host, const KHGuid* guid, uint64_t, KHElementReco
 
 KHErr GetElementTypeName(KHHost* host, int32_t typeId, int32_t variation, const KHGuid*, char* buffer,
                          int32_t capacity, int32_t* length) {
-    if (KHErr err = FaultsOf(host).Check("database.getElementTypeName", std::to_string(typeId)))
+    if (KHErr err =
+            FaultsOf(host).CheckLazily("database.getElementTypeName", [&] { return std::to_string(typeId); }))
         return err;
     const std::string* name = ElementTypeName(ModelOf(host), typeId, variation);
     if (name == nullptr)

@@ -6,7 +6,7 @@ void FaultInjector::Fail(std::string call, KHErr code, std::string detail, int s
     rules.push_back(Rule{std::move(call), std::move(detail), code, skip, times});
 }
 
-KHErr FaultInjector::Check(std::string_view call, std::string_view detail) {
+KHErr FaultInjector::Match(std::string_view call, std::string_view detail) {
     for (Rule& rule : rules) {
         if (rule.call != call || (!rule.detail.empty() && rule.detail != detail))
             continue;
@@ -23,7 +23,7 @@ KHErr FaultInjector::Check(std::string_view call, std::string_view detail) {
     return KH_NOERROR;
 }
 
-bool FaultInjector::Names(std::string_view call) const {
+bool FaultInjector::AnyRuleNames(std::string_view call) const {
     for (const Rule& rule : rules)
         if (rule.call == call)
             return true;

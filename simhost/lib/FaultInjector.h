@@ -18,12 +18,23 @@ public:
     void Fail(std::string call, KHErr code, std::string detail = {}, int skip = 0, int times = -1);
     void Clear() { rules.clear(); }
 
-    // The code with which this call fails, or KH_NOERROR.
-    KHErr Check(std::string_view call, std::string_view detail = {});
+    // The code with which this call fails, or KH_NOERROR. Without rules, as outside the tests, this
+    // is a single test: the progress and model calls of an export ask for every element.
+    KHErr Check(std::string_view call, std::string_view detail = {}) {
+        return rules.empty() ? KH_NOERROR : Match(call, detail);
+    }
+    // The same, with the detail spelt out by spell() only when a rule names the call: the calls that
+    // the walks of an export make for every element and body then build no text.
+    template <typename Spell> KHErr CheckLazily(std::string_view call, Spell&& spell) {
+        return Names(call) ? Check(call, std::string_view(spell())) : KH_NOERROR;
+    }
     // Whether any rule names this call: lets bulk calls skip the per-item checks.
-    bool Names(std::string_view call) const;
+    bool Names(std::string_view call) const { return !rules.empty() && AnyRuleNames(call); }
 
 private:
+    KHErr Match(std::string_view call, std::string_view detail);
+    bool AnyRuleNames(std::string_view call) const;
+
     struct Rule {
         std::string call;
         std::string detail;

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,8 +31,7 @@ template <typename... Numbers> std::string Detail(Numbers... numbers) {
 // The fault set for this call, if any; the detail is only spelt out when a rule names the call,
 // as the walks over a large model make these calls for every element and body.
 template <typename... Numbers> KHErr Fault(KHHost* host, std::string_view call, Numbers... numbers) {
-    FaultInjector& faults = FaultsOf(host);
-    return faults.Names(call) ? faults.Check(call, Detail(numbers...)) : KH_NOERROR;
+    return FaultsOf(host).CheckLazily(call, [&] { return Detail(numbers...); });
 }
 
 const SceneElement* ElementAt(KHHost* host, int32_t element) {
@@ -185,15 +183,14 @@ static_assert(sizeof(SceneTextureCoordinate) == sizeof(KHTexturePair) &&
 
 // Lending skips the copying calls, so an array is not lent while a fault rule names a call that
 // serves it: the copying call then reports the fault as ever.
-bool LendsUnlessNamed(KHHost* host, std::initializer_list<std::string_view> calls) {
+template <typename... Calls> bool LendsUnlessNamed(KHHost* host, Calls... calls) {
     const FaultInjector& faults = FaultsOf(host);
-    return std::none_of(calls.begin(), calls.end(),
-                        [&](std::string_view call) { return faults.Names(call); });
+    return !(faults.Names(calls) || ...);
 }
 
 KHErr LendBodyVertices(KHHost* host, int32_t element, int32_t body, const KHVertex** vertices,
                        int32_t* count) {
-    if (!LendsUnlessNamed(host, {"model.getBodyVertices"}))
+    if (!LendsUnlessNamed(host, "model.getBodyVertices"))
         return KH_ERR_NOTSUPPORTED;
     const SceneBody* found = BodyAt(host, element, body);
     if (found == nullptr)
@@ -204,7 +201,7 @@ KHErr LendBodyVertices(KHHost* host, int32_t element, int32_t body, const KHVert
 }
 
 KHErr LendBodyPolygons(KHHost* host, int32_t element, int32_t body, KHBodyPolygonViews* views) {
-    if (!LendsUnlessNamed(host, {"model.getBodyPolygons", "model.polygon", "model.convexPolygon"}))
+    if (!LendsUnlessNamed(host, "model.getBodyPolygons", "model.polygon", "model.convexPolygon"))
         return KH_ERR_NOTSUPPORTED;
     const SceneBody* found = BodyAt(host, element, body);
     if (found == nullptr)
@@ -220,7 +217,7 @@ KHErr LendBodyPolygons(KHHost* host, int32_t element, int32_t body, KHBodyPolygo
 
 KHErr LendBodyTextureCoordinates(KHHost* host, int32_t element, int32_t body,
                                  const KHTexturePair** coordinates, int32_t* count) {
-    if (!LendsUnlessNamed(host, {"model.getBodyTextureCoordinates", "model.textureCoordinate"}))
+    if (!LendsUnlessNamed(host, "model.getBodyTextureCoordinates", "model.textureCoordinate"))
         return KH_ERR_NOTSUPPORTED;
     const SceneBody* found = BodyAt(host, element, body);
     if (found == nullptr)

@@ -12,7 +12,9 @@
 
 // True when the element is left out of every walk: the database does not know it, its type id is 0,
 // or the model marks it invalid. `record` is the caller's, reused from element to element: the
-// lookup reads only its GUID and, when it succeeds, overwrites all of it.
+// lookup reads only its GUID and, when it succeeds, overwrites all of it. The host is asked afresh
+// in every walk, and no answer is kept: the walks hold no state, and the positions agree because
+// each applies the same test to a model that does not change during the export.
 bool IsElementSkipped(const ExportContext& context, const ModelerAPI::Element& element, API_Element& record);
 
 enum class CancelPolling {
