@@ -1,7 +1,7 @@
 /* The host's registration of the add-on's file type and menu, and installation of its handlers.
  *
- * The host cannot read the add-on's resources, so the add-on's side passes the texts of the string
- * lists it names along with their numbers. */
+ * The host reads no resource of the add-on's but its identifier record (FileResources.h), so the
+ * add-on's side passes the texts of the string lists it names along with their numbers. */
 #ifndef KUBRO_ABI_REGISTRATION_FUNCTIONS_H
 #define KUBRO_ABI_REGISTRATION_FUNCTIONS_H
 
