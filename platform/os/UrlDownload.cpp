@@ -1,10 +1,12 @@
 #include "UrlDownload.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <curl/curl.h>
+#include <initializer_list>
 #include <memory>
 
 #include "DB/DB.h"
@@ -107,11 +109,10 @@ long MillisecondsSince(Clock::time_point start) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
-// Adds the addresses of the host of `url` to `addresses` in the form that libcurl takes in place of
-// its own lookup, "host:port:address,address" (Done); nothing for a numeric host, which libcurl does
-// not look up.
-DownloadResult AddressesOfHost(CURLU* url, List& addresses, char* error) {
-    const std::string host = PartOf(url, CURLUPART_HOST, CURLU_PUNYCODE);
+// Adds the addresses of `host` to `addresses` in the form that libcurl takes in place of its own
+// lookup, "host:port:address,address" (Done); nothing for a numeric host, which libcurl does not look
+// up.
+DownloadResult AddressesOf(const std::string& host, const std::string& port, List& addresses, char* error) {
     if (IsAddressLiteral(host))
         return DownloadResult::Done;
     const HostAddresses found = ResolveHost(host);
@@ -119,13 +120,109 @@ DownloadResult AddressesOfHost(CURLU* url, List& addresses, char* error) {
         std::snprintf(error, CURL_ERROR_SIZE, "cannot resolve %s: %s", host.c_str(), found.failure.c_str());
         return DownloadResult::NetworkFailed;
     }
-    std::string line = host + ":" + PartOf(url, CURLUPART_PORT, CURLU_DEFAULT_PORT) + ":";
+    std::string line = host + ":" + port + ":";
     for (std::size_t i = 0; i < found.addresses.size(); ++i) {
         const std::string& address = found.addresses[i];
         line +=
             (i == 0 ? "" : ",") + (address.find(':') != std::string::npos ? "[" + address + "]" : address);
     }
     return Append(addresses, line) ? DownloadResult::Done : DownloadResult::NetworkFailed;
+}
+
+const char* FirstSetting(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (const char* value = std::getenv(name))
+            return value;
+    return nullptr;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string WithoutDots(std::string text) {
+    while (!text.empty() && text.front() == '.')
+        text.erase(0, 1);
+    while (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+// Whether no_proxy names `host` as libcurl reads it for a name: "*" alone, the name itself, or a domain
+// that it is in. libcurl's own reading stays in force and also takes address ranges, which only
+// numeric hosts match, and those need no lookup either way.
+bool BypassesProxy(const std::string& host) {
+    const char* setting = FirstSetting({"no_proxy", "NO_PROXY"});
+    if (setting == nullptr)
+        return false;
+    std::string list = setting;
+    if (list == "*")
+        return true;
+    const std::string name = Lower(WithoutDots(host));
+    std::replace(list.begin(), list.end(), ',', ' ');
+    std::size_t at = 0;
+    while (at < list.size()) {
+        const std::size_t end = std::min(list.find(' ', at), list.size());
+        const std::string entry = Lower(WithoutDots(list.substr(at, end - at)));
+        at = end + 1;
+        if (entry.empty())
+            continue;
+        if (name == entry || (name.size() > entry.size() && name.ends_with("." + entry)))
+            return true;
+    }
+    return false;
+}
+
+// The proxy that libcurl would take from the environment for an https address (its proxy settings
+// are read here so that libcurl reads none and looks no proxy name up in a thread): its host looked
+// up into `addresses`, and libcurl told to use it, or told to use none. `proxied` says whether the
+// proxy, not this process, finds the site's host.
+DownloadResult SetProxy(CURL* easy, const std::string& host, List& addresses, bool& proxied, char* error) {
+    proxied = false;
+    const char* setting = FirstSetting({"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"});
+    if (setting == nullptr || *setting == '\0' || BypassesProxy(host)) {
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        return DownloadResult::Done;
+    }
+    std::string text = setting;
+    if (text.find("://") == std::string::npos)
+        text = "http://" + text; // libcurl's default kind of proxy
+    const std::unique_ptr<CURLU, UrlDeleter> proxy(curl_url());
+    if (!proxy ||
+        curl_url_set(proxy.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        std::snprintf(error, CURL_ERROR_SIZE, "the proxy \"%s\" is not an address", setting);
+        return DownloadResult::NetworkFailed;
+    }
+    const std::string scheme = Lower(PartOf(proxy.get(), CURLUPART_SCHEME));
+    std::string port = PartOf(proxy.get(), CURLUPART_PORT);
+    if (port.empty()) {
+        port = scheme == "https" ? "443" : "1080"; // libcurl's defaults for proxies
+        curl_url_set(proxy.get(), CURLUPART_PORT, port.c_str(), 0);
+    }
+    const std::string proxyHost = PartOf(proxy.get(), CURLUPART_HOST, CURLU_PUNYCODE);
+    const DownloadResult found = AddressesOf(proxyHost, port, addresses, error);
+    if (found != DownloadResult::Done) {
+        const std::string reason = error;
+        std::snprintf(error, CURL_ERROR_SIZE, "the proxy %s: %s", proxyHost.c_str(), reason.c_str());
+        return found;
+    }
+    curl_easy_setopt(easy, CURLOPT_PROXY, PartOf(proxy.get(), CURLUPART_URL).c_str());
+    // socks4 and socks5 take an address, so libcurl looks the site up for them.
+    proxied = scheme != "socks4" && scheme != "socks5";
+    return DownloadResult::Done;
+}
+
+// The lookups that libcurl would make for `url`, made here: the proxy's host, and the site's host
+// unless the proxy finds it.
+DownloadResult AddressesForRequest(CURL* easy, CURLU* url, List& addresses, char* error) {
+    const std::string host = PartOf(url, CURLUPART_HOST, CURLU_PUNYCODE);
+    bool proxied = false;
+    const DownloadResult proxy = SetProxy(easy, host, addresses, proxied, error);
+    if (proxy != DownloadResult::Done || proxied)
+        return proxy;
+    return AddressesOf(host, PartOf(url, CURLUPART_PORT, CURLU_DEFAULT_PORT), addresses, error);
 }
 
 const char* LocationOf(CURL* easy) {
@@ -184,7 +281,7 @@ DownloadResult Request(CURL* easy, CURLU* url, const DownloadLimits& limits, Clo
         return DownloadResult::RefusedAddress;
     }
     const Clock::time_point lookup = Clock::now();
-    const DownloadResult resolved = AddressesOfHost(url, addresses, error);
+    const DownloadResult resolved = AddressesForRequest(easy, url, addresses, error);
     const long connectLeft = limits.connectTimeoutMs - MillisecondsSince(lookup);
     const long totalLeft = limits.totalTimeoutMs - MillisecondsSince(start);
     if (connectLeft <= 0 || totalLeft <= 0) {

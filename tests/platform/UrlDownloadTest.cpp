@@ -12,6 +12,7 @@
 
 #include "LoopbackWebServer.h"
 #include "TemporaryFolder.h"
+#include "TunnellingProxy.h"
 #include "UrlDownload.h"
 #include "WithoutThreads.h"
 
@@ -185,6 +186,46 @@ TEST(UrlDownloadTest, ANameIsLookedUpWithoutAThreadAndTheCertificateMustNameIt) 
         EXPECT_EQ(result, static_cast<int>(c.result)) << c.address;
         EXPECT_EQ(testsupport::ReadText(target), c.content) << c.address;
     }
+}
+
+// libcurl would read the proxy from the environment and look its name up in a thread: the proxy's
+// host is looked up without one too, the site is reached through it, a proxy that cannot be found is
+// a network failure, and no_proxy still sends a host past the proxy.
+TEST(UrlDownloadTest, AProxyIsLookedUpWithoutAThread) {
+    const std::string name = OwnResolvableHostName();
+    if (name.empty())
+        GTEST_SKIP() << "this machine's name does not resolve";
+    testsupport::LoopbackWebServer server(name, name);
+    testsupport::TunnellingProxy proxy(name);
+    const std::string body = "version=2.63\n";
+    server.Serve("/version.ini", {.body = body});
+    const std::string site = name + ":" + server.Address().substr(server.Address().rfind(':') + 1);
+    struct Case {
+        std::string proxy;
+        std::string noProxy;
+        DownloadResult result;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"http://" + name + ":" + std::to_string(proxy.Port()), "", DownloadResult::Done, body},
+        {name + ":" + std::to_string(proxy.Port()), "localhost", DownloadResult::Done, body},
+        {"http://no-such-proxy.invalid:3128", "", DownloadResult::NetworkFailed, "old"},
+        {"http://no-such-proxy.invalid:3128", "." + name, DownloadResult::Done, body},
+    };
+    for (const Case& c : cases) {
+        testsupport::TemporaryFolder folder;
+        const std::filesystem::path target = folder.Path() / "version.ini";
+        testsupport::WriteText(target, "old");
+        const int result = testsupport::ExitCodeWithoutThreads([&] {
+            ::setenv("https_proxy", c.proxy.c_str(), 1);
+            ::setenv("no_proxy", c.noProxy.c_str(), 1);
+            return static_cast<int>(os::DownloadToFile(
+                {server.Address() + "/version.ini", target, server.CertificateFile(), {}}));
+        });
+        EXPECT_EQ(result, static_cast<int>(c.result)) << c.proxy << " " << c.noProxy;
+        EXPECT_EQ(testsupport::ReadText(target), c.content) << c.proxy << " " << c.noProxy;
+    }
+    EXPECT_EQ(proxy.Targets(), (std::vector<std::string>{site, site}));
 }
 
 TEST(UrlDownloadTest, AFolderThatCannotTakeTheFileIsNoDownload) {
