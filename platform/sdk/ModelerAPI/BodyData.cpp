@@ -63,6 +63,7 @@ void BodyData::Reset(Int32 elementNumber, Int32 bodyNumber, const KHBodyInfo& bo
     readableVertices = 0;
     goodTextureCoordinates = nullptr;
     lastVertexRead = 0;
+    convexCounts.known = false;
 }
 
 void BodyData::PrepareVertex(Int32 index) {
@@ -142,18 +143,33 @@ void BodyData::FetchPolygons() {
 
 void BodyData::CheckPolygons() {
     // The readers index these arrays without further checks. Every entry is tested, without a
-    // branch for each, as this runs for every body of every walk.
+    // branch for each, as this runs for every body of every walk. The counts of the convex polygons
+    // come on the way, for the tally that sizes the sections.
     Int64 overrun = 0;
-    for (std::size_t p = 0; p < Size(info.polygonCount); ++p)
-        overrun |=
-            Overrun(polygons[p].firstConvexPolygon, polygons[p].convexPolygonCount, info.convexPolygonCount);
+    UInt32 gaps = 0, next = 0;
+    for (std::size_t p = 0; p < Size(info.polygonCount); ++p) {
+        const KHPolygonRecord& polygon = polygons[p];
+        overrun |= Overrun(polygon.firstConvexPolygon, polygon.convexPolygonCount, info.convexPolygonCount);
+        gaps |= static_cast<UInt32>(polygon.firstConvexPolygon) ^ next;
+        next =
+            static_cast<UInt32>(polygon.firstConvexPolygon) + static_cast<UInt32>(polygon.convexPolygonCount);
+    }
     if (overrun < 0)
         FailPolygons("a polygon names convex polygons that the body does not have");
-    for (std::size_t c = 0; c < Size(info.convexPolygonCount); ++c)
-        overrun |=
-            Overrun(convexPolygons[c].firstVertexIndex, convexPolygons[c].vertexCount, info.vertexIndexCount);
+    ConvexPolygonCounts counts;
+    for (std::size_t c = 0; c < Size(info.convexPolygonCount); ++c) {
+        const KHConvexPolygonRecord& convex = convexPolygons[c];
+        overrun |= Overrun(convex.firstVertexIndex, convex.vertexCount, info.vertexIndexCount);
+        const auto vertexCount = static_cast<UInt32>(convex.vertexCount);
+        const bool few = vertexCount < static_cast<UInt32>(ConvexPolygonCounts::Few);
+        counts.vertices += vertexCount;
+        counts.few += few;
+        counts.fewVertices += few ? vertexCount : 0;
+    }
     if (overrun < 0)
         FailPolygons("a convex polygon names vertex entries that the body does not have");
+    counts.known = gaps == 0 && next == static_cast<UInt32>(Size(info.convexPolygonCount));
+    convexCounts = counts;
 }
 
 void BodyData::FailPolygons(const char* reason) {
