@@ -328,6 +328,20 @@ TEST_F(ModelReaderTest, RecordsThatPointOutsideTheirArraysAreHostFailures) {
         return thrown;
     };
     EXPECT_FALSE(damaged([](simhost::SceneBody&) {}));
+    // Records that do not follow each other but lie in their arrays: two parts of one triangle.
+    EXPECT_FALSE(damaged([](simhost::SceneBody& body) {
+        body.convexPolygons.push_back(body.convexPolygons[0]);
+        body.polygons[0].convexPolygonCount = 2;
+    }));
+    // Records that follow each other, but only as sums that wrap in 32 bits reach the array's end.
+    EXPECT_TRUE(damaged([](simhost::SceneBody& body) {
+        const int32_t material = body.polygons[0].material;
+        body.polygons = {{material, 0, INT32_MAX}, {material, INT32_MAX, INT32_MAX}, {material, -2, 3}};
+    }));
+    EXPECT_TRUE(damaged([](simhost::SceneBody& body) {
+        body.convexPolygons = {{0, INT32_MAX}, {INT32_MAX, INT32_MAX}, {-2, 5}};
+        body.polygons[0].convexPolygonCount = 3;
+    }));
     EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.polygons[0].firstConvexPolygon = 1; }));
     EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.polygons[0].firstConvexPolygon = INT32_MIN; }));
     EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.polygons[0].convexPolygonCount = -1; }));
