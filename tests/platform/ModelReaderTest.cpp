@@ -217,6 +217,44 @@ TEST_F(ModelReaderTest, AHostThatLendsNoArraysGivesTheSameBodies) {
     }
 }
 
+// The tally counts the convex polygons that the polygons name, however they name them: once each
+// in order, one twice, out of order or one not at all; lent or copied.
+TEST_F(ModelReaderTest, TheTallyCountsTheConvexPolygonsThatThePolygonsName) {
+    struct Case {
+        const char* name;
+        std::function<void(simhost::SceneBody&)> edit;
+        UInt64 count;
+        UInt64 vertices;
+    };
+    const std::vector<Case> cases = {
+        {"in order", [](simhost::SceneBody&) {}, 3, 10},
+        {"one twice", [](simhost::SceneBody& body) { body.polygons[1].firstConvexPolygon = 0; }, 3, 9},
+        {"out of order", [](simhost::SceneBody& body) { std::swap(body.polygons[2], body.polygons[3]); }, 3,
+         10},
+        {"one not at all", [](simhost::SceneBody& body) { body.polygons[3].convexPolygonCount = 0; }, 2, 7},
+    };
+    for (const bool lent : {true, false}) {
+        if (!lent)
+            ConnectCopyingHost();
+        for (const Case& c : cases) {
+            simhost::SceneBody body;
+            for (int32_t k = 0; k < 6; ++k)
+                body.AddVertex(k, k % 2, 0);
+            body.AddPolygon(0, {{1, 2, 3}, {3, 4}}); // a triangle and a part of two vertices
+            body.AddPolygon(0, {{2, 3, 4, 5}});
+            body.AddPolygon(0, {{5, 6}});
+            body.AddPolygon(0, {{1, 3, 5}});
+            c.edit(body);
+            Host().GetScene().model.elements[0].bodies = {body};
+            ReadBody(1, 1);
+            const ModelerAPI::MeshBody::ConvexPolygonTally tally = meshBody.TallyConvexPolygons(3);
+            EXPECT_EQ(tally.count, c.count) << c.name << lent;
+            EXPECT_EQ(tally.vertices, c.vertices) << c.name << lent;
+        }
+    }
+    ConnectLendingHost();
+}
+
 TEST_F(ModelReaderTest, TextureCoordinatesAreFoundByTheirPoint) {
     ReadBody(1, 1);
     ModelerAPI::Polygon polygon;
@@ -290,6 +328,20 @@ TEST_F(ModelReaderTest, RecordsThatPointOutsideTheirArraysAreHostFailures) {
         return thrown;
     };
     EXPECT_FALSE(damaged([](simhost::SceneBody&) {}));
+    // Records that do not follow each other but lie in their arrays: two parts of one triangle.
+    EXPECT_FALSE(damaged([](simhost::SceneBody& body) {
+        body.convexPolygons.push_back(body.convexPolygons[0]);
+        body.polygons[0].convexPolygonCount = 2;
+    }));
+    // Records that follow each other, but only as sums that wrap in 32 bits reach the array's end.
+    EXPECT_TRUE(damaged([](simhost::SceneBody& body) {
+        const int32_t material = body.polygons[0].material;
+        body.polygons = {{material, 0, INT32_MAX}, {material, INT32_MAX, INT32_MAX}, {material, -2, 3}};
+    }));
+    EXPECT_TRUE(damaged([](simhost::SceneBody& body) {
+        body.convexPolygons = {{0, INT32_MAX}, {INT32_MAX, INT32_MAX}, {-2, 5}};
+        body.polygons[0].convexPolygonCount = 3;
+    }));
     EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.polygons[0].firstConvexPolygon = 1; }));
     EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.polygons[0].firstConvexPolygon = INT32_MIN; }));
     EXPECT_TRUE(damaged([](simhost::SceneBody& body) { body.polygons[0].convexPolygonCount = -1; }));

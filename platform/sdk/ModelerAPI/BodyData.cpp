@@ -18,6 +18,16 @@ Int64 Overrun(Int32 first, Int32 count, Int32 size) {
     return static_cast<Int64>(size < 0 ? 0 : size) - end;
 }
 
+// Whether the entries of a record do not lie in an array of `size` entries.
+template <typename Record>
+bool AnyOverrun(const Record* records, std::size_t count, Int32 Record::*first, Int32 Record::*length,
+                Int32 size) {
+    Int64 overrun = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        overrun |= Overrun(records[i].*first, records[i].*length, size);
+    return overrun < 0;
+}
+
 // Loaded arrays are never null, so that the pointer says whether an array is loaded; an empty one
 // may come as null and is never indexed.
 template <typename Item> const Item* Loaded(const Item* items) {
@@ -63,6 +73,7 @@ void BodyData::Reset(Int32 elementNumber, Int32 bodyNumber, const KHBodyInfo& bo
     readableVertices = 0;
     goodTextureCoordinates = nullptr;
     lastVertexRead = 0;
+    convexCounts.known = false;
 }
 
 void BodyData::PrepareVertex(Int32 index) {
@@ -142,18 +153,41 @@ void BodyData::FetchPolygons() {
 
 void BodyData::CheckPolygons() {
     // The readers index these arrays without further checks. Every entry is tested, without a
-    // branch for each, as this runs for every body of every walk.
-    Int64 overrun = 0;
-    for (std::size_t p = 0; p < Size(info.polygonCount); ++p)
-        overrun |=
-            Overrun(polygons[p].firstConvexPolygon, polygons[p].convexPolygonCount, info.convexPolygonCount);
-    if (overrun < 0)
+    // branch for each, as this runs for every body of every walk. Records that follow each other
+    // (each starts where the one before ends, the last ends at the array's end) all lie in the
+    // array: in 64 bits no sum of them wraps, and a negative count overshoots the end. Only other
+    // records are tested one by one. The counts of the convex polygons come on the way, for the
+    // tally that sizes the sections.
+    const std::size_t polygonCount = Size(info.polygonCount);
+    const std::size_t convexCount = Size(info.convexPolygonCount);
+    UInt64 gaps = 0, next = 0;
+    for (std::size_t p = 0; p < polygonCount; ++p) {
+        gaps |= static_cast<UInt32>(polygons[p].firstConvexPolygon) ^ next;
+        next += static_cast<UInt32>(polygons[p].convexPolygonCount);
+    }
+    const bool polygonsFollow = gaps == 0 && next == convexCount;
+    if (!polygonsFollow && AnyOverrun(polygons, polygonCount, &KHPolygonRecord::firstConvexPolygon,
+                                      &KHPolygonRecord::convexPolygonCount, info.convexPolygonCount))
         FailPolygons("a polygon names convex polygons that the body does not have");
-    for (std::size_t c = 0; c < Size(info.convexPolygonCount); ++c)
-        overrun |=
-            Overrun(convexPolygons[c].firstVertexIndex, convexPolygons[c].vertexCount, info.vertexIndexCount);
-    if (overrun < 0)
+    ConvexPolygonCounts counts;
+    gaps = 0;
+    next = 0;
+    for (std::size_t c = 0; c < convexCount; ++c) {
+        const KHConvexPolygonRecord& convex = convexPolygons[c];
+        gaps |= static_cast<UInt32>(convex.firstVertexIndex) ^ next;
+        const auto vertexCount = static_cast<UInt32>(convex.vertexCount);
+        next += vertexCount;
+        const bool few = vertexCount < static_cast<UInt32>(ConvexPolygonCounts::Few);
+        counts.few += few;
+        counts.fewVertices += few ? vertexCount : 0;
+    }
+    if ((gaps != 0 || next != Size(info.vertexIndexCount)) &&
+        AnyOverrun(convexPolygons, convexCount, &KHConvexPolygonRecord::firstVertexIndex,
+                   &KHConvexPolygonRecord::vertexCount, info.vertexIndexCount))
         FailPolygons("a convex polygon names vertex entries that the body does not have");
+    counts.vertices = next;
+    counts.known = polygonsFollow;
+    convexCounts = counts;
 }
 
 void BodyData::FailPolygons(const char* reason) {

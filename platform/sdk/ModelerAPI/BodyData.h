@@ -36,6 +36,18 @@ struct BodyData {
     // The vertex that was read last: texture coordinates are asked for at the point just read.
     Int32 lastVertexRead = 0;
 
+    // What the check of the polygon arrays counted on its way, when the polygons name every convex
+    // polygon once and in order: the convex polygons of fewer than `Few` vertices, and the vertices
+    // of all and of those.
+    struct ConvexPolygonCounts {
+        static constexpr Int32 Few = 3;
+        bool known = false;
+        UInt64 vertices = 0;
+        UInt64 few = 0;
+        UInt64 fewVertices = 0;
+    };
+    ConvexPolygonCounts convexCounts;
+
     // Throw the failure that the host reported for polygon or convex polygon `at` (0-based), if any.
     void ThrowIfPolygonFailed(std::size_t at) const {
         if (polygonStatus != nullptr && polygonStatus[at] != KH_NOERROR)

@@ -29,6 +29,12 @@ MeshBody::ConvexPolygonTally MeshBody::TallyConvexPolygons(Int32 minimumVertexCo
         return tally;
     if (arrays.polygons == nullptr)
         arrays.LoadPolygons(checked);
+    const BodyData::ConvexPolygonCounts& counts = arrays.convexCounts;
+    if (counts.known && minimumVertexCount == BodyData::ConvexPolygonCounts::Few &&
+        arrays.polygonStatus == nullptr && arrays.convexPolygonStatus == nullptr)
+        // Every convex polygon once and none failed: all of them but the few.
+        return {static_cast<UInt64>(arrays.info.convexPolygonCount) - counts.few,
+                counts.vertices - counts.fewVertices};
     for (std::size_t p = 0; p < static_cast<std::size_t>(arrays.info.polygonCount); ++p) {
         arrays.ThrowIfPolygonFailed(p);
         const auto first = static_cast<std::size_t>(arrays.polygons[p].firstConvexPolygon);
