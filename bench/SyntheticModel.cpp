@@ -107,6 +107,7 @@ simhost::Scene SyntheticScene(const SyntheticModelSize& size) {
         }
         scene.model.elements.push_back(std::move(element));
     }
+    scene.model.IndexElements();
     return scene;
 }
 

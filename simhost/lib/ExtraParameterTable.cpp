@@ -33,13 +33,15 @@ const SceneExtraParameter* ParameterAt(KHHost* host, const KHParameterOwner* own
     return &(*parameters)[static_cast<std::size_t>(position - 1)];
 }
 
-// The detail of a fault: the owner's kind, number and light, and the position, as "1/3/0/2".
+// The detail of a fault: the owner's kind, number and light, and the position, as "1/3/0/2". It is
+// spelt only when a rule names the call, as every material is asked for its parameters.
 KHErr Check(KHHost* host, const char* call, const KHParameterOwner* owner, int32_t position = 0) {
-    std::string detail;
-    if (owner != nullptr)
-        detail = std::to_string(owner->kind) + "/" + std::to_string(owner->number) + "/" +
-                 std::to_string(owner->light) + "/" + std::to_string(position);
-    return HostLibrary::Of(host).Faults().Check(call, detail);
+    return HostLibrary::Of(host).Faults().CheckLazily(call, [&] {
+        if (owner == nullptr)
+            return std::string();
+        return std::to_string(owner->kind) + "/" + std::to_string(owner->number) + "/" +
+               std::to_string(owner->light) + "/" + std::to_string(position);
+    });
 }
 
 KHErr GetParameterCount(KHHost* host, const KHParameterOwner* owner, int32_t* count) {

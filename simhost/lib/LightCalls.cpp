@@ -1,6 +1,7 @@
 #include "LightCalls.h"
 
 #include <string>
+#include <utility>
 
 #include "HostLibrary.h"
 
@@ -17,9 +18,8 @@ const SceneElement* ElementAt(KHHost* host, int32_t element) {
 
 // The detail is only spelt out when a rule names the call: every walk over the lights asks for the
 // light count of every element.
-template <typename Detail> KHErr Fault(KHHost* host, std::string_view call, Detail detail) {
-    FaultInjector& faults = HostLibrary::Of(host).Faults();
-    return faults.Names(call) ? faults.Check(call, detail()) : KH_NOERROR;
+template <typename Detail> KHErr Fault(KHHost* host, std::string_view call, Detail&& detail) {
+    return HostLibrary::Of(host).Faults().CheckLazily(call, std::forward<Detail>(detail));
 }
 
 } // namespace

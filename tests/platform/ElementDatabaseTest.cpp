@@ -1,6 +1,11 @@
 // The element database over the table: records by GUID with their object part, element type
 // names, stories, parameter lists, the location offset.
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +38,11 @@ protected:
 
     // Looks element `element` up into `record`, which may hold an earlier lookup's values.
     API_Element Lookup(int element, API_Element record = {}) {
-        std::memcpy(record.header.guid.bytes, Host().GetScene().model.elements[element - 1].guid.data(), 16);
+        return LookUpGuid(Host().GetScene().model.elements[element - 1].guid, record);
+    }
+
+    API_Element LookUpGuid(const simhost::SceneGuid& guid, API_Element record = {}) {
+        std::memcpy(record.header.guid.bytes, guid.data(), 16);
         lastError = ACAPI_GetElement(&record, 0);
         return record;
     }
@@ -77,6 +86,45 @@ TEST_F(ElementDatabaseTest, GivesRecordsByGuid) {
     EXPECT_EQ(wallAfterLamp.object.mirrored, 0);
     EXPECT_EQ(wallAfterLamp.cameraSet.name[0], u'\0');
     EXPECT_EQ(wallAfterLamp.camera.perspective.eyeX, 0.0);
+}
+
+void ExpectSameRecord(const API_Element& reused, const API_Element& fresh) {
+    EXPECT_EQ(reused.header.type.typeID, fresh.header.type.typeID);
+    EXPECT_EQ(reused.header.guid, fresh.header.guid);
+    EXPECT_EQ(reused.header.layer, fresh.header.layer);
+    EXPECT_EQ(std::memcmp(&reused.object, &fresh.object, offsetof(API_ObjectType, mirrored) + 1), 0);
+    EXPECT_EQ(std::memcmp(reused.cameraSet.name, fresh.cameraSet.name, sizeof fresh.cameraSet.name), 0);
+    EXPECT_EQ(reused.camera.cameraSetGuid, fresh.camera.cameraSetGuid);
+    EXPECT_EQ(
+        std::memcmp(&reused.camera.perspective, &fresh.camera.perspective, sizeof fresh.camera.perspective),
+        0);
+}
+
+TEST_F(ElementDatabaseTest, ARecordReusedAcrossKindsIsAsAFreshOne) {
+    simhost::SceneCameras& cameras = Host().GetScene().cameras;
+    const simhost::SceneGuid longSet{0xC5, 1}, shortSet{0xC5, 2}, camera{0xC6, 1};
+    cameras.sets = {{longSet, std::string(300, 'L')}, {shortSet, "S"}};
+    cameras.cameras = {{camera, longSet, simhost::ScenePerspective{}}};
+    cameras.cameras[0].perspective.eyeX = 3.0;
+    const simhost::SceneModel& model = Host().GetScene().model;
+    const simhost::SceneGuid& wall = model.elements[0].guid;
+    const std::vector<simhost::SceneGuid> order = {wall,   longSet, camera,  shortSet, model.elements[1].guid,
+                                                   camera, wall,    longSet, wall};
+
+    API_Element reused; // a caller's own values are overwritten too
+    std::fill(std::begin(reused.cameraSet.name), std::end(reused.cameraSet.name), u'x');
+    reused.camera.cameraSetGuid.bytes[3] = 1;
+    reused.camera.perspective.targetY = 2.0;
+    for (const simhost::SceneGuid& guid : order) {
+        reused = LookUpGuid(guid, reused);
+        ASSERT_EQ(lastError, NoError);
+        const API_Element fresh = LookUpGuid(guid);
+        ASSERT_EQ(lastError, NoError);
+        ExpectSameRecord(reused, fresh);
+    }
+    EXPECT_EQ(reused.header.type.typeID, simhost::kWallType);
+    EXPECT_EQ(LookUpGuid(shortSet).cameraSet.name[1], u'\0');
+    EXPECT_EQ(LookUpGuid(camera).camera.perspective.eyeX, 3.0);
 }
 
 TEST_F(ElementDatabaseTest, MissingRecordsAndFailuresAreErrors) {

@@ -24,11 +24,21 @@ API_PerspectiveValues FromHost(const KHPerspective& perspective) {
 } // namespace
 
 void CopyCameraParts(const KHElementRecord& record, API_Element& element) {
+    // The host leaves the parts of other kinds zero: they are cleared here rather than copied, the
+    // camera-set name being most of the record.
     static_assert(sizeof element.cameraSet.name == sizeof record.cameraSet.name);
-    std::copy(std::begin(record.cameraSet.name), std::end(record.cameraSet.name), element.cameraSet.name);
-    element.cameraSet.name[KH_CAMERA_SET_NAME_LENGTH] = u'\0';
-    element.camera.cameraSetGuid = FromHostGuid(record.camera.cameraSet);
-    element.camera.perspective = FromHost(record.camera.perspective);
+    if (record.typeId == API_CameraSetID) {
+        std::copy(std::begin(record.cameraSet.name), std::end(record.cameraSet.name), element.cameraSet.name);
+        element.cameraSet.name[KH_CAMERA_SET_NAME_LENGTH] = u'\0';
+    } else {
+        std::fill(std::begin(element.cameraSet.name), std::end(element.cameraSet.name), u'\0');
+    }
+    if (record.typeId == API_CameraID) {
+        element.camera.cameraSetGuid = FromHostGuid(record.camera.cameraSet);
+        element.camera.perspective = FromHost(record.camera.perspective);
+    } else {
+        element.camera = API_CameraPart{};
+    }
 }
 
 GSErrCode ACAPI_GetElementList(Int32 typeID, GS::Array<API_Guid>* guids) {

@@ -8,15 +8,42 @@
 #include "ACAPI/HostText.h"
 #include "BM/BM.h"
 
+namespace {
+
+// The host writes the parts of an element's kind into a record that the caller has cleared. The
+// walks look every element up several times and the camera-set name is most of the record, so one
+// cleared record is kept, and only what the host has written into it is cleared again.
+KHElementRecord& ClearedRecord() {
+    thread_local KHElementRecord record{};
+    return record;
+}
+
+void ClearAgain(KHElementRecord& record) {
+    if (record.typeId == KH_ELEMENT_CAMERA || record.typeId == KH_ELEMENT_CAMERA_SET) {
+        record = KHElementRecord{};
+        return;
+    }
+    record.guid = KHGuid{};
+    record.typeId = 0;
+    record.variation = 0;
+    record.layer = 0;
+    record.story = 0;
+    record.object = KHObjectPart{};
+}
+
+} // namespace
+
 GSErrCode ACAPI_GetElement(API_Element* element, UInt64 mask) {
     if (element == nullptr)
         return KH_ERR_BADPARS;
     const KHGuid guid = ToHostGuid(element->header.guid);
-    KHElementRecord record{};
+    KHElementRecord& record = ClearedRecord();
     const KHErr err = ACAPI::HostCall<&KHHostFunctions::database, &KHDatabaseFunctions::getElementRecord>(
         &guid, mask, &record);
-    if (err != KH_NOERROR)
+    if (err != KH_NOERROR) {
+        record = KHElementRecord{}; // what a failing host has written is not known
         return err;
+    }
     // Every field is set here, so the record is filled in place: the walks look every element up,
     // and a second record of this size to clear and copy costs more than the lookup itself.
     API_Element& filled = *element;
@@ -33,6 +60,7 @@ GSErrCode ACAPI_GetElement(API_Element* element, UInt64 mask) {
     filled.object.libInd = record.object.libraryPart;
     filled.object.mirrored = record.object.mirrored;
     CopyCameraParts(record, filled);
+    ClearAgain(record);
     return NoError;
 }
 

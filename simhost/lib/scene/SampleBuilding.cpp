@@ -207,6 +207,7 @@ Scene SampleBuilding() {
     AddOpenings(build);
     AddFurniture(build);
     AddSampleLightsAndCameras(scene);
+    scene.model.IndexElements();
     return scene;
 }
 

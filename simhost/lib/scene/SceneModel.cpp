@@ -38,17 +38,31 @@ std::size_t SceneGuidHash::operator()(const SceneGuid& guid) const {
     return static_cast<std::size_t>(low ^ (high * 0x9E3779B97F4A7C15ull));
 }
 
+namespace {
+
+// Two loads and compares each, where the arrays' equality calls memcmp.
+bool SameGuid(const SceneGuid& a, const SceneGuid& b) {
+    std::uint64_t aLow = 0, aHigh = 0, bLow = 0, bHigh = 0;
+    std::memcpy(&aLow, a.data(), 8);
+    std::memcpy(&aHigh, a.data() + 8, 8);
+    std::memcpy(&bLow, b.data(), 8);
+    std::memcpy(&bHigh, b.data() + 8, 8);
+    return ((aLow ^ bLow) | (aHigh ^ bHigh)) == 0;
+}
+
+} // namespace
+
 const SceneElement* SceneModel::FindElement(const SceneGuid& guid) const {
     const auto found = [&](std::size_t position) {
         lastFound = position;
         return &elements[position];
     };
     const bool indexed = indexedData == elements.data() && indexedSize == elements.size();
-    // The walks of an export ask for the elements in order, each once or twice: the element found
-    // last and the next one are tried first. Only a GUID held once is sure to be the first.
+    // The walks of an export ask for the elements in order, each once or twice: the element after
+    // the one found last and that one are tried first. Only a GUID held once is sure to be the first.
     if (indexed && uniqueGuids)
-        for (const std::size_t position : {lastFound, lastFound + 1})
-            if (position < elements.size() && elements[position].guid == guid)
+        for (const std::size_t position : {lastFound + 1, lastFound})
+            if (position < elements.size() && SameGuid(elements[position].guid, guid))
                 return found(position);
     const auto lookUp = [&]() -> const SceneElement* {
         const auto entry = byGuid.find(guid);
@@ -60,13 +74,18 @@ const SceneElement* SceneModel::FindElement(const SceneGuid& guid) const {
         if (const SceneElement* element = lookUp())
             return element;
     // New, moved or edited elements: index them afresh.
+    IndexElements();
+    return lookUp();
+}
+
+void SceneModel::IndexElements() const {
     byGuid.clear();
     uniqueGuids = true;
     for (std::size_t i = 0; i < elements.size(); ++i)
         uniqueGuids = byGuid.emplace(elements[i].guid, i).second && uniqueGuids;
     indexedData = elements.data();
     indexedSize = elements.size();
-    return lookUp();
+    lastFound = 0;
 }
 
 } // namespace simhost

@@ -140,9 +140,12 @@ struct SceneModel {
 
     // The element of the database record with this GUID, or null. The first of equal GUIDs.
     const SceneElement* FindElement(const SceneGuid& guid) const;
+    // Indexes the elements by GUID, as a loaded scene's database is: FindElement indexes them again
+    // itself when they have changed since.
+    void IndexElements() const;
 
 private:
-    // Built on the first lookup and rebuilt when the elements have changed under it.
+    // Rebuilt by a lookup when the elements have changed under it.
     mutable std::unordered_map<SceneGuid, std::size_t, SceneGuidHash> byGuid;
     mutable const SceneElement* indexedData = nullptr;
     mutable std::size_t indexedSize = 0;

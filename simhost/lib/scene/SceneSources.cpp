@@ -15,7 +15,9 @@ Scene LoadSceneFile(const std::filesystem::path& file) {
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     try {
-        return extension == ".json" ? ReadJsonScene(file) : ReadAssimpScene(file);
+        Scene scene = extension == ".json" ? ReadJsonScene(file) : ReadAssimpScene(file);
+        scene.model.IndexElements();
+        return scene;
     } catch (const PictureTooLarge& error) {
         // A model's picture: a scene file names the place of its own.
         throw SceneError(file.string() + ": " + error.what());
