@@ -180,7 +180,7 @@ TEST(UrlDownloadTest, ANameIsLookedUpWithoutAThreadAndTheCertificateMustNameIt) 
         testsupport::TemporaryFolder folder;
         const std::filesystem::path target = folder.Path() / "version.ini";
         testsupport::WriteText(target, "old");
-        const int result = testsupport::ExitCodeWithoutThreads([&] {
+        const int result = testsupport::ResultWithoutThreadStarts([&] {
             return static_cast<int>(os::DownloadToFile({c.address, target, c.authorities, {}}));
         });
         EXPECT_EQ(result, static_cast<int>(c.result)) << c.address;
@@ -216,11 +216,14 @@ TEST(UrlDownloadTest, AProxyIsLookedUpWithoutAThread) {
         testsupport::TemporaryFolder folder;
         const std::filesystem::path target = folder.Path() / "version.ini";
         testsupport::WriteText(target, "old");
-        const int result = testsupport::ExitCodeWithoutThreads([&] {
+        const int result = testsupport::ResultWithoutThreadStarts([&] {
             ::setenv("https_proxy", c.proxy.c_str(), 1);
             ::setenv("no_proxy", c.noProxy.c_str(), 1);
-            return static_cast<int>(os::DownloadToFile(
-                {server.Address() + "/version.ini", target, server.CertificateFile(), {}}));
+            const DownloadResult downloaded =
+                os::DownloadToFile({server.Address() + "/version.ini", target, server.CertificateFile(), {}});
+            ::unsetenv("https_proxy");
+            ::unsetenv("no_proxy");
+            return static_cast<int>(downloaded);
         });
         EXPECT_EQ(result, static_cast<int>(c.result)) << c.proxy << " " << c.noProxy;
         EXPECT_EQ(testsupport::ReadText(target), c.content) << c.proxy << " " << c.noProxy;

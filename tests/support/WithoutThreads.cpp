@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <exception>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -9,8 +10,7 @@
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <thread>
 
 namespace testsupport {
 
@@ -23,8 +23,6 @@ constexpr unsigned int ThisArchitecture = AUDIT_ARCH_AARCH64;
 #else
 #error "the seccomp filter needs this architecture's audit number"
 #endif
-
-constexpr int NoFilter = 125;
 
 // clone3 passes its flags in memory that a filter cannot read: it is refused as missing, and the C
 // library falls back to clone, whose flags are its first argument.
@@ -49,20 +47,24 @@ bool RefuseThreadStarts() {
 
 } // namespace
 
-int ExitCodeWithoutThreads(const std::function<int()>& work) {
-    const pid_t child = ::fork();
-    if (child < 0)
-        throw std::runtime_error("without threads: cannot fork");
-    if (child == 0)
-        ::_exit(RefuseThreadStarts() ? work() : NoFilter);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status))
-        throw std::runtime_error("without threads: the child did not end normally");
-    if (WEXITSTATUS(status) == NoFilter)
-        throw std::runtime_error("without threads: the system refused the seccomp filter");
-    return WEXITSTATUS(status);
+int ResultWithoutThreadStarts(const std::function<int()>& work) {
+    int result = 0;
+    std::exception_ptr failure;
+    // No fork: a child of a process whose other threads hold locks (the allocator's, a server's) can
+    // wait on them for ever. The filter binds the thread that sets it, and ends with it.
+    std::thread worker([&] {
+        try {
+            if (!RefuseThreadStarts())
+                throw std::runtime_error("without threads: the system refused the seccomp filter");
+            result = work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return result;
 }
 
 } // namespace testsupport

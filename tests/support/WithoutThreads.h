@@ -1,13 +1,14 @@
-// Runs work in a child process in which no thread can be started: the system refuses every thread
-// start (a seccomp filter), so work that would start one fails instead, and a test can tell.
+// Runs work on a thread of its own that can start no thread: the system refuses every thread start
+// from it (a seccomp filter, which binds that thread alone), so work that would start one fails
+// instead, and a test can tell. The rest of the process, such as a test's servers, runs as before.
 #pragma once
 
 #include <functional>
 
 namespace testsupport {
 
-// The exit code of a forked child that refuses thread starts and then runs `work`, which gives the
-// child's exit code (0 to 124). Throws when the child cannot be made or does not end normally.
-int ExitCodeWithoutThreads(const std::function<int()>& work);
+// What `work` gives, run on a new thread that refuses thread starts. Throws what `work` throws, or
+// when the system refuses the filter.
+int ResultWithoutThreadStarts(const std::function<int()>& work);
 
 } // namespace testsupport
