@@ -21,6 +21,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Why a file cannot be read, without its name: "not a regular file", "cannot be read: <reason>".
+class FileReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A descriptor open for reading on the file, for the caller to close; -1 when it does not exist.
+// Anything but a regular file is refused before a byte is read, without blocking on a FIFO or device.
+// Throws FileReadError.
+int OpenRegularFile(const std::filesystem::path& file);
+
 // The whole file; none when it does not exist. Anything but a regular file (a folder, a FIFO, a
 // device) is refused before a byte is read, and every failure names the file and the system's reason.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& file);
