@@ -51,7 +51,7 @@ public:
 
     std::optional<std::size_t> errorByte;
     std::string errorText;
-    std::optional<std::string> tooDeep;
+    std::vector<std::string> tooDeep;
 
 private:
     struct Frame {
@@ -66,11 +66,12 @@ private:
         return true;
     }
     bool Enter(bool array) {
-        if (frames.size() >= MaxJsonDepth && !tooDeep) {
+        // Each value that starts at the bound heads a part too deep; deeper ones lie inside it.
+        if (frames.size() == MaxJsonDepth) {
             std::string pointer;
             for (const Frame& frame : frames)
                 pointer += "/" + (frame.array ? std::to_string(frame.next) : PointerToken(frame.key));
-            tooDeep = pointer;
+            tooDeep.push_back(std::move(pointer));
         }
         frames.push_back({array, 0, {}});
         return true;
@@ -146,8 +147,10 @@ ParsedJson ParseJson(std::string_view text, const std::string& source) {
         throw JsonInputError(source + ": not JSON at byte " + std::to_string(probe.errorByte.value_or(0)) +
                              ": " + Printable(Reason(probe.errorText)));
     ParsedJson parsed;
-    parsed.tooDeep = probe.tooDeep;
-    if (!probe.tooDeep) {
+    if (!probe.tooDeep.empty())
+        parsed.tooDeep = probe.tooDeep.front();
+    parsed.allTooDeep = std::move(probe.tooDeep);
+    if (!parsed.tooDeep) {
         parsed.value = json::parse(text);
         return parsed;
     }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,8 @@ struct ParsedJson {
     nlohmann::json value;
     // The JSON pointer of the first value nested deeper than MaxJsonDepth; every such value is left out.
     std::optional<std::string> tooDeep;
+    // The pointers of all the outermost values too deep, tooDeep first; the parse cuts each short.
+    std::vector<std::string> allTooDeep;
 };
 
 // Throws JsonInputError naming `source` and the byte where a text that is not JSON goes wrong.
