@@ -1,5 +1,5 @@
-// Any text gives the valid part of a preference file, never an exception or a crash; that part
-// survives the store's write and a fresh read unchanged and undamaged.
+// Any text gives the valid part of a preference file, never an exception or a crash; that part,
+// dumped as the store writes it and parsed again, comes back unchanged and undamaged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -13,8 +13,10 @@ namespace {
 // What the add-on told the host's debug output, which holds the reason of a failure; with --verbose
 // it was shown as it came.
 void PrintDebugOutput(HostSession& session) {
-    if (session.Host().Environment().echoDebug)
+    if (const auto& echo = session.Host().Environment().echoDebug) {
+        echo("\n"); // ends a last text without its newline, before the failure's line
         return;
+    }
     std::istringstream lines(session.Host().Environment().debugOutput);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty())

@@ -131,6 +131,11 @@ int main(int argc, char** argv) {
         options.generation = generation;
 
     std::string pendingDebug;
+    // A last debug text without its newline is shown when the command ends.
+    const auto flushDebug = [&pendingDebug] {
+        if (!pendingDebug.empty())
+            EchoDebug(pendingDebug, "\n");
+    };
     try {
         const std::unique_ptr<DialogAnswerer> answerer = ChooseAnswerer(answers);
         HostSession session(options);
@@ -143,12 +148,15 @@ int main(int argc, char** argv) {
         ShowProgress(session.Host().Progress(), ::isatty(STDERR_FILENO) != 0);
         CancelOnInterrupt(session.Host().Progress());
         const int status = run.action(session);
+        flushDebug();
         WarnOfLeftOverAnswers(answerer.get(), answers.file);
         return status;
     } catch (const AnswerError& error) {
+        flushDebug();
         PrintMessage(error.what());
         return ExitUsage;
     } catch (const SessionError& error) {
+        flushDebug();
         PrintMessage(error.what());
         return error.exitStatus;
     }

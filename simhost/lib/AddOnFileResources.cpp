@@ -1,22 +1,38 @@
 #include "AddOnFileResources.h"
 
+#include "JsonInput.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <elf.h>
-#include <fstream>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace simhost {
 
 namespace {
 
+// Opened as the host's own input files are, so that a FIFO or device is refused at once.
 class FileReader {
 public:
-    explicit FileReader(const std::filesystem::path& file) : in(file, std::ios::binary) {
-        if (!in || !in.seekg(0, std::ios::end))
+    explicit FileReader(const std::filesystem::path& file) {
+        try {
+            descriptor = OpenRegularFile(file);
+        } catch (const FileReadError& error) {
+            throw FileResourceError(error.what());
+        }
+        struct stat status {};
+        if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+            Close();
             throw FileResourceError("it cannot be read");
-        size = static_cast<std::uint64_t>(in.tellg());
+        }
+        size = static_cast<std::uint64_t>(status.st_size);
     }
+    ~FileReader() { Close(); }
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
 
     std::uint64_t Size() const { return size; }
 
@@ -25,14 +41,27 @@ public:
         if (offset > size || count > size - offset)
             throw FileResourceError(std::string(what) + " runs past the end of the file");
         std::vector<std::uint8_t> bytes(count);
-        in.seekg(static_cast<std::streamoff>(offset));
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count)))
-            throw FileResourceError("it cannot be read");
+        std::uint64_t done = 0;
+        while (done < count) {
+            const ssize_t got =
+                ::pread(descriptor, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                throw FileResourceError("it cannot be read");
+            done += static_cast<std::uint64_t>(got);
+        }
         return bytes;
     }
 
 private:
-    std::ifstream in;
+    void Close() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        descriptor = -1;
+    }
+
+    int descriptor = -1;
     std::uint64_t size = 0;
 };
 

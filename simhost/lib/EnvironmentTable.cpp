@@ -98,10 +98,7 @@ KHErr DebugOutput(KHHost* host, const char* text) {
     HostLibrary& library = HostLibrary::Of(host);
     if (text == nullptr)
         return KH_ERR_BADPARS;
-    HostEnvironment& environment = library.Environment();
-    environment.debugOutput += text;
-    if (environment.echoDebug)
-        environment.echoDebug(text);
+    library.Environment().WriteDebug(text);
     return KH_NOERROR;
 }
 

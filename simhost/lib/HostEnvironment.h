@@ -43,6 +43,13 @@ struct HostEnvironment {
 
     std::string debugOutput;                         // everything written to the debug output
     std::function<void(std::string_view)> echoDebug; // sees each piece as it is written
+
+    // Adds to the debug output, and shows it to echoDebug.
+    void WriteDebug(std::string_view text) {
+        debugOutput += text;
+        if (echoDebug)
+            echoDebug(text);
+    }
 };
 
 } // namespace simhost

@@ -14,8 +14,8 @@ namespace {
 
 using nlohmann::json;
 
-std::string SystemReason(const std::filesystem::path& file, int error) {
-    return file.string() + ": cannot be read: " + std::strerror(error);
+std::string SystemReason(int error) {
+    return std::string("cannot be read: ") + std::strerror(error);
 }
 
 std::string PointerToken(std::string token) {
@@ -51,7 +51,7 @@ public:
 
     std::optional<std::size_t> errorByte;
     std::string errorText;
-    std::optional<std::string> tooDeep;
+    std::vector<std::string> tooDeep;
 
 private:
     struct Frame {
@@ -66,11 +66,12 @@ private:
         return true;
     }
     bool Enter(bool array) {
-        if (frames.size() >= MaxJsonDepth && !tooDeep) {
+        // Each value that starts at the bound heads a part too deep; deeper ones lie inside it.
+        if (frames.size() == MaxJsonDepth) {
             std::string pointer;
             for (const Frame& frame : frames)
                 pointer += "/" + (frame.array ? std::to_string(frame.next) : PointerToken(frame.key));
-            tooDeep = pointer;
+            tooDeep.push_back(std::move(pointer));
         }
         frames.push_back({array, 0, {}});
         return true;
@@ -92,37 +93,51 @@ std::string Reason(const std::string& what) {
 
 } // namespace
 
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& file) {
+int OpenRegularFile(const std::filesystem::path& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         if (errno == ENOENT)
-            return std::nullopt;
-        throw JsonInputError(SystemReason(file, errno));
+            return -1;
+        throw FileReadError(SystemReason(errno));
     }
     struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        throw FileReadError(SystemReason(error));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw FileReadError("not a regular file");
+    }
+    return descriptor;
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file) {
+    int descriptor = -1;
+    try {
+        descriptor = OpenRegularFile(file);
+    } catch (const FileReadError& error) {
+        throw JsonInputError(file.string() + ": " + error.what());
+    }
+    if (descriptor < 0)
+        return std::nullopt;
     std::string text;
     int error = 0;
-    if (::fstat(descriptor, &status) != 0) {
-        error = errno;
-    } else if (!S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        throw JsonInputError(file.string() + ": not a regular file");
-    } else {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                error = errno;
-            if (got <= 0)
-                break;
-            text.append(buffer, static_cast<std::size_t>(got));
-        }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            error = errno;
+        if (got <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(descriptor);
     if (error != 0)
-        throw JsonInputError(SystemReason(file, error));
+        throw JsonInputError(file.string() + ": " + SystemReason(error));
     return text;
 }
 
@@ -132,8 +147,10 @@ ParsedJson ParseJson(std::string_view text, const std::string& source) {
         throw JsonInputError(source + ": not JSON at byte " + std::to_string(probe.errorByte.value_or(0)) +
                              ": " + Printable(Reason(probe.errorText)));
     ParsedJson parsed;
-    parsed.tooDeep = probe.tooDeep;
-    if (!probe.tooDeep) {
+    if (!probe.tooDeep.empty())
+        parsed.tooDeep = probe.tooDeep.front();
+    parsed.allTooDeep = std::move(probe.tooDeep);
+    if (!parsed.tooDeep) {
         parsed.value = json::parse(text);
         return parsed;
     }

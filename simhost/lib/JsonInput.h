@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Why a file cannot be read, without its name: "not a regular file", "cannot be read: <reason>".
+class FileReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A descriptor open for reading on the file, for the caller to close; -1 when it does not exist.
+// Anything but a regular file is refused before a byte is read, without blocking on a FIFO or device.
+// Throws FileReadError.
+int OpenRegularFile(const std::filesystem::path& file);
+
 // The whole file; none when it does not exist. Anything but a regular file (a folder, a FIFO, a
 // device) is refused before a byte is read, and every failure names the file and the system's reason.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& file);
@@ -29,6 +41,8 @@ struct ParsedJson {
     nlohmann::json value;
     // The JSON pointer of the first value nested deeper than MaxJsonDepth; every such value is left out.
     std::optional<std::string> tooDeep;
+    // The pointers of all the outermost values too deep, tooDeep first; the parse cuts each short.
+    std::vector<std::string> allTooDeep;
 };
 
 // Throws JsonInputError naming `source` and the byte where a text that is not JSON goes wrong.

@@ -1,5 +1,6 @@
 #include "PreferenceStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -64,6 +65,15 @@ PreferenceText ParsePreferences(std::string_view text, const std::string& source
     if (parsed.tooDeep)
         result.damage.push_back(source + ": " + *parsed.tooDeep + ": nested deeper than " +
                                 std::to_string(MaxJsonDepth) + " levels");
+    // What the parse kept of a value too deep is cut short: the whole named value goes.
+    for (const std::string& deep : parsed.allTooDeep) {
+        json::json_pointer named(deep);
+        for (auto depth = std::count(deep.begin(), deep.end(), '/'); depth > 3; --depth)
+            named = named.parent_pointer();
+        const json::json_pointer holder = named.parent_pointer();
+        if (parsed.value.contains(holder) && parsed.value.at(holder).is_object())
+            parsed.value.at(holder).erase(named.back());
+    }
     if (!parsed.value.is_object()) {
         result.damage.push_back(source + ": not an object of domains");
         return result;

@@ -68,11 +68,7 @@ KHErr Flush(KHHost* host) {
     if (library.Preferences().Persist())
         return KH_NOERROR;
     // The reason for the host's debug output, which the host program shows with a failure.
-    HostEnvironment& environment = library.Environment();
-    const std::string line = library.Preferences().Failure() + "\n";
-    environment.debugOutput += line;
-    if (environment.echoDebug)
-        environment.echoDebug(line);
+    library.Environment().WriteDebug(library.Preferences().Failure() + "\n");
     return KH_ERR_GENERAL;
 }
 

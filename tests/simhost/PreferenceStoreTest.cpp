@@ -85,18 +85,22 @@ TEST_F(PreferenceStoreTest, ADamagedPartIsReportedLeftOutAndKeptBesideTheFileBef
     const struct {
         std::string text;
         std::string warning;
-        bool restKept; // "domain 1" holds a valid value beside the damage
+        bool restKept;       // "domain 1" holds a valid value beside the damage
+        std::string leftOut; // a name under "domain 0"/"Kubro" that is left out whole
     } cases[] = {
         {"{\"domain 0\": {\"Kubro\": {\"Export Unit\": 3",
-         "not JSON at byte 41: syntax error while parsing object", false},
-        {"\x01\x02garbage", "not JSON at byte 1", false},
-        {"[1, 2]", "not an object of domains", false},
+         "not JSON at byte 41: syntax error while parsing object", false, ""},
+        {"\x01\x02garbage", "not JSON at byte 1", false, ""},
+        {"[1, 2]", "not an object of domains", false, ""},
         {R"({"domain 0": 7, "domain 1": {"Kubro": {"Export Unit": 4}}})", "/domain 0: not an object of keys",
-         true},
+         true, ""},
         {R"({"domain 0": {"Kubro": []}, "domain 1": {"Kubro": {"Export Unit": 4}}})",
-         "/domain 0/Kubro: not an object of values", true},
+         "/domain 0/Kubro: not an object of values", true, ""},
         {R"({"domain 0": {"Kubro": {"Deep": )" + deep + R"(}}, "domain 1": {"Kubro": {"Export Unit": 4}}})",
-         deepPointer + ": nested deeper than 64 levels", true},
+         deepPointer + ": nested deeper than 64 levels", true, "Deep"},
+        {R"({"domain 0": {"Kubro": {"Deep": [1, )" + deep + R"(], "Other": )" + deep +
+             R"(}}, "domain 1": {"Kubro": {"Export Unit": 4}}})",
+         "/domain 0/Kubro/Deep/1/0", true, "Other"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.warning);
@@ -112,6 +116,10 @@ TEST_F(PreferenceStoreTest, ADamagedPartIsReportedLeftOutAndKeptBesideTheFileBef
         EXPECT_NE(warnings[0].find(testCase.warning), std::string::npos) << warnings[0];
         EXPECT_EQ(store.Read(1, "Kubro", "Export Unit"),
                   testCase.restKept ? std::optional(nlohmann::json(4)) : std::nullopt);
+        if (!testCase.leftOut.empty()) {
+            EXPECT_EQ(store.Read(0, "Kubro", "Deep"), std::nullopt);
+            EXPECT_EQ(store.Read(0, "Kubro", testCase.leftOut), std::nullopt);
+        }
 
         // Nothing written, nothing kept; the first write keeps the damaged bytes as they were.
         EXPECT_TRUE(store.Persist());
@@ -125,6 +133,9 @@ TEST_F(PreferenceStoreTest, ADamagedPartIsReportedLeftOutAndKeptBesideTheFileBef
         const PreferenceStore reopened = Open();
         EXPECT_EQ(reopened.Read(0, "Kubro", "Export Unit"), nlohmann::json(3));
         EXPECT_EQ(reopened.Read(1, "Kubro", "Export Unit"), store.Read(1, "Kubro", "Export Unit"));
+        if (!testCase.leftOut.empty()) {
+            EXPECT_EQ(reopened.Read(0, "Kubro", testCase.leftOut), std::nullopt);
+        }
         EXPECT_EQ(warnings.size(), 2u);
     }
     // A second damaged file is kept under the next name.
