@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeepJson.h"
 #include "RunProgram.h"
 #include "StreamReader.h"
 #include "TemporaryFolder.h"
@@ -126,11 +127,10 @@ TEST_F(KubroHostTest, ExitStatusesAndFailureLines) {
 }
 
 TEST_F(KubroHostTest, EveryBadInputIsRefusedWithAMessageAndItsStatus) {
-    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string deep = testsupport::DeeplyNestedArrays();
     // The pointer of the 65th level: five places to the value, then 59 array positions.
-    std::string deepPointer = "/answers/0/actions/0/value";
-    for (int level = 0; level < 59; ++level)
-        deepPointer += "/0";
+    const std::string deepPointer =
+        testsupport::PointerThroughFirstPositions("/answers/0/actions/0/value", 59);
     const struct {
         const char* what;
         std::vector<std::string> arguments;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeepJson.h"
 #include "FaultInjector.h"
 #include "PreferenceStore.h"
 #include "TemporaryFolder.h"
@@ -77,11 +78,9 @@ TEST_F(PreferenceStoreTest, AFailedPersistGivesItsReasonAndGoesBackToTheFile) {
 }
 
 TEST_F(PreferenceStoreTest, ADamagedPartIsReportedLeftOutAndKeptBesideTheFileBeforeTheFirstWrite) {
-    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string deep = testsupport::DeeplyNestedArrays();
     // The pointer of the 65th level: three keys and 61 array positions.
-    std::string deepPointer = "/domain 0/Kubro/Deep";
-    for (int level = 0; level < 61; ++level)
-        deepPointer += "/0";
+    const std::string deepPointer = testsupport::PointerThroughFirstPositions("/domain 0/Kubro/Deep", 61);
     const struct {
         std::string text;
         std::string warning;
