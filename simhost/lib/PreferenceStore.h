@@ -50,8 +50,9 @@ public:
     // Changes in memory, kept by the next Persist.
     void Set(int domain, const std::string& key, const std::string& name, nlohmann::json value);
     void Remove(int domain, const std::string& key);
-    // Writes the changes since the last persist into the file, when there are any. Gives false when
-    // they could not be kept: the store then holds what the file holds, and Failure() says why.
+    // Writes the changes since the last persist, when there are any, over what the file holds now;
+    // the store then holds the file's values, those that other hosts wrote among them. Gives false
+    // when they could not be kept: the store then holds what the file holds, and Failure() says why.
     bool Persist();
     const std::string& Failure() const { return failure; }
 

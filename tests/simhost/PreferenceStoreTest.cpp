@@ -310,6 +310,21 @@ TEST_F(PreferenceStoreTest, OnlyTheChangesOfThisStoreGoOverWhatTheFileHoldsNow) 
     EXPECT_FALSE(Open().Read(0, "Kubro", "C4D Path"));
 }
 
+TEST_F(PreferenceStoreTest, ADamagedFileFoundAtTheWriteIsKeptBesideAndItsValidRestStays) {
+    PreferenceStore store = Open();
+    const std::string damaged = R"({"domain 0": {"Kubro": {"Export Lights": true}, "Broken": 7}})";
+    WriteText(file, damaged); // by a hand or a host since the store read the file
+    ASSERT_TRUE(store.Write(0, "Kubro", "Export Unit", 4));
+    EXPECT_EQ(ReadText(file.string() + ".damaged"), damaged);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("/domain 0/Broken: not an object of values"), std::string::npos)
+        << warnings[0];
+    const PreferenceStore reopened = Open();
+    EXPECT_EQ(reopened.Read(0, "Kubro", "Export Lights"), nlohmann::json(true));
+    EXPECT_EQ(reopened.Read(0, "Kubro", "Export Unit"), nlohmann::json(4));
+    EXPECT_EQ(warnings.size(), 2u);
+}
+
 TEST_F(PreferenceStoreTest, TwoWritersAtOnceKeepBothValues) {
     for (int pair = 0; pair < 10; ++pair) {
         SCOPED_TRACE(pair);
