@@ -314,8 +314,11 @@ TEST_F(PreferenceStoreTest, ADamagedFileFoundAtTheWriteIsKeptBesideAndItsValidRe
     PreferenceStore store = Open();
     const std::string damaged = R"({"domain 0": {"Kubro": {"Export Lights": true}, "Broken": 7}})";
     WriteText(file, damaged); // by a hand or a host since the store read the file
+    faults.Fail("preferences.rename", KH_ERR_GENERAL, "", 0, 1);
+    EXPECT_FALSE(store.Write(0, "Kubro", "Export Unit", 4));
     ASSERT_TRUE(store.Write(0, "Kubro", "Export Unit", 4));
     EXPECT_EQ(ReadText(file.string() + ".damaged"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-2")); // kept once
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("/domain 0/Broken: not an object of values"), std::string::npos)
         << warnings[0];
