@@ -3,7 +3,11 @@
 namespace simhost {
 
 void FaultInjector::Fail(std::string call, KHErr code, std::string detail, int skip, int times) {
-    rules.push_back(Rule{std::move(call), std::move(detail), code, skip, times});
+    rules.push_back(Rule{std::move(call), std::move(detail), code, skip, times, nullptr});
+}
+
+void FaultInjector::Run(std::string call, std::function<void()> action) {
+    rules.push_back(Rule{std::move(call), {}, KH_NOERROR, 0, -1, std::move(action)});
 }
 
 KHErr FaultInjector::Match(std::string_view call, std::string_view detail) {
@@ -18,6 +22,10 @@ KHErr FaultInjector::Match(std::string_view call, std::string_view detail) {
             continue;
         if (rule.times > 0)
             --rule.times;
+        if (rule.action) {
+            rule.action();
+            continue;
+        }
         return rule.code;
     }
     return KH_NOERROR;

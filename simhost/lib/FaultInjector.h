@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ public:
     // with that detail fail (for preferences, the value name). `skip` lets that many matching calls pass
     // first; `times` is how many fail after that (-1: all).
     void Fail(std::string call, KHErr code, std::string detail = {}, int skip = 0, int times = -1);
+    // Runs `action` each time the call is checked, which then goes on: a test looks at the state that
+    // the call is in at that point, or does there what a signal would do.
+    void Run(std::string call, std::function<void()> action);
     void Clear() { rules.clear(); }
 
     // The code with which this call fails, or KH_NOERROR. Without rules, as outside the tests, this
@@ -41,6 +45,7 @@ private:
         KHErr code;
         int skip;
         int times;
+        std::function<void()> action;
     };
     std::vector<Rule> rules;
 };

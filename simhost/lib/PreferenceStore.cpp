@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <random>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include "JsonInput.h"
+#include "PreferenceFiles.h"
+#include "TemporaryFiles.h"
+#include "TemporaryName.h"
 
 namespace simhost {
 
@@ -18,32 +20,11 @@ using nlohmann::json;
 
 // Damaged files kept beside the preference file: ".damaged", then ".damaged-2" and on.
 constexpr int MaxDamagedCopies = 100;
+// The mode of a new preference file: the user's own settings.
+constexpr mode_t NewFileMode = 0600;
 
 std::string DomainName(int domain) {
     return "domain " + std::to_string(domain);
-}
-
-// A new file of its own: never one that is there already, nor through a link. Gives 0 or the errno.
-int WriteWhole(const std::filesystem::path& path, const std::string& text) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0)
-        return errno;
-    std::size_t done = 0;
-    int error = 0;
-    while (error == 0 && done < text.size()) {
-        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-        if (written > 0)
-            done += static_cast<std::size_t>(written);
-        else if (written < 0 && errno != EINTR)
-            error = errno;
-    }
-    if (error == 0 && ::fsync(descriptor) != 0)
-        error = errno;
-    if (::close(descriptor) != 0 && error == 0)
-        error = errno;
-    if (error != 0)
-        ::unlink(path.c_str());
-    return error;
 }
 
 std::string Pointer(const std::string& domain, const std::string& key = {}) {
@@ -112,13 +93,19 @@ void PreferenceStore::LoadFile() {
         return; // no file yet: an empty store
     PreferenceText parsed = ParsePreferences(*text, file.string());
     values = persisted = std::move(parsed.values);
-    if (parsed.damage.empty())
+    ReportDamage(*text, parsed);
+}
+
+// Once for each damaged text: the one loaded, or another one found when the file is read again.
+void PreferenceStore::ReportDamage(const std::string& text, const PreferenceText& parsed) {
+    if (parsed.damage.empty() || damagedText == text)
         return;
-    damagedText = std::move(*text);
+    damagedText = text;
+    damagedTextKept = false;
     const std::size_t more = parsed.damage.size() - 1;
     warn("the preference file is damaged: " + parsed.damage.front() +
          (more > 0 ? " (and " + std::to_string(more) + " more)" : "") +
-         (values.empty() ? "; starting from empty preferences" : "; its other values are kept") +
+         (parsed.values.empty() ? "; starting from empty preferences" : "; its other values are kept") +
          "; the file is kept under a new name before it is written");
 }
 
@@ -138,14 +125,27 @@ std::optional<json> PreferenceStore::Read(int domain, const std::string& key, co
 void PreferenceStore::Set(int domain, const std::string& key, const std::string& name, json value) {
     if (const auto stored = Read(domain, key, name); stored && *stored == value)
         return;
-    values[DomainName(domain)][key][name] = std::move(value);
-    changed = true;
+    Record(Change{DomainName(domain), key, name, std::move(value)});
 }
 
 void PreferenceStore::Remove(int domain, const std::string& key) {
     const auto d = values.find(DomainName(domain));
-    if (d != values.end() && d->erase(key) > 0)
-        changed = true;
+    if (d != values.end() && d->contains(key))
+        Record(Change{DomainName(domain), key, std::nullopt, nullptr});
+}
+
+void PreferenceStore::Record(Change change) {
+    Apply(change, values);
+    changes.push_back(std::move(change));
+}
+
+void PreferenceStore::Apply(const Change& change, json& into) {
+    if (change.name) {
+        into[change.domain][change.key][*change.name] = change.value;
+        return;
+    }
+    if (const auto d = into.find(change.domain); d != into.end())
+        d->erase(change.key);
 }
 
 bool PreferenceStore::Write(int domain, const std::string& key, const std::string& name, json value) {
@@ -159,47 +159,89 @@ bool PreferenceStore::DeleteKey(int domain, const std::string& key) {
 }
 
 bool PreferenceStore::Persist() {
-    if (!changed)
+    if (changes.empty())
         return true;
-    changed = false;
+    const std::vector<Change> made = std::move(changes);
+    changes.clear();
     if (!file.empty()) {
-        std::error_code error;
-        if (!file.parent_path().empty())
-            std::filesystem::create_directories(file.parent_path(), error);
-        if (error)
-            return Fail(file.parent_path().string() + " cannot be made: " + error.message());
-        if (damagedText && !KeepDamagedFile())
+        const LinkTarget target = ResolveLinks(file);
+        if (target.error != 0)
+            return Fail(std::strerror(target.error));
+        if (!WriteFile(target.path, made))
             return false;
-        static std::mt19937_64 numbers{std::random_device{}()};
-        const std::filesystem::path temporary = file.string() + "." + std::to_string(numbers()) + ".tmp";
-        if (const int written = WriteWhole(temporary, values.dump(2) + "\n"); written != 0)
-            return Fail(std::strerror(written));
-        if (faults.Check("preferences.rename") != KH_NOERROR) {
-            return Fail(
-                "the host stopped before the rename"); // as if it died between the write and the rename
-        }
-        if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-            const int renamed = errno;
-            std::filesystem::remove(temporary, error);
-            return Fail(std::strerror(renamed));
-        }
+    } else {
+        persisted = values;
     }
-    persisted = values;
     failure.clear();
     return true;
 }
 
-bool PreferenceStore::KeepDamagedFile() {
+bool PreferenceStore::WriteFile(const std::filesystem::path& target, const std::vector<Change>& made) {
+    const std::filesystem::path folder = target.parent_path();
+    std::error_code error;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, error);
+    if (error)
+        return Fail(folder.string() + " cannot be made: " + error.message());
+    struct stat status {};
+    const mode_t mode = ::stat(target.c_str(), &status) == 0 ? (status.st_mode & 0777) : NewFileMode;
+    const std::string name = target.filename().string();
+    const std::filesystem::path lockFile = folder / os::NameBeside(folder, "", name, ".lock");
+    const FileLock lock(lockFile, mode & 0666);
+    if (lock.Error() != 0)
+        return Fail("its lock file " + lockFile.string() + " cannot be taken: " + std::strerror(lock.Error()));
+
+    // Another host may have written the file since it was read: these changes go over what it holds now.
+    std::optional<std::string> text;
+    try {
+        text = ReadRegularFile(target);
+    } catch (const JsonInputError& readError) {
+        return Fail(readError.what());
+    }
+    PreferenceText found = text ? ParsePreferences(*text, file.string()) : PreferenceText{};
+    persisted = found.values;
+    json merged = found.values;
+    for (const Change& change : made)
+        Apply(change, merged);
+    if (!found.damage.empty()) {
+        ReportDamage(*text, found);
+        if (!damagedTextKept && !KeepDamagedFile(target, mode))
+            return false;
+    } else if (merged == found.values) {
+        values = std::move(merged); // nothing of this command left to write
+        return true;
+    }
+
+    static thread_local std::mt19937_64 numbers{std::random_device{}()};
+    const std::filesystem::path temporary = folder / os::TemporaryNameBeside(folder, name, numbers());
+    RememberedTemporary remembered(temporary.string());
+    if (const int written = WriteWhole(temporary, merged.dump(2) + "\n", mode, faults); written != 0)
+        return Fail(std::strerror(written));
+    if (faults.Check("preferences.rename") != KH_NOERROR)
+        return Fail("the host stopped before the rename"); // as if it died between the write and the rename
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int renamed = errno;
+        std::filesystem::remove(temporary, error);
+        return Fail(std::strerror(renamed));
+    }
+    remembered.Forget();
+    persisted = values = std::move(merged);
+    return true;
+}
+
+bool PreferenceStore::KeepDamagedFile(const std::filesystem::path& target, mode_t mode) {
+    const std::filesystem::path folder = target.parent_path();
     for (int copy = 1; copy <= MaxDamagedCopies; ++copy) {
+        const std::string suffix = ".damaged" + (copy > 1 ? "-" + std::to_string(copy) : std::string());
         const std::filesystem::path kept =
-            file.string() + ".damaged" + (copy > 1 ? "-" + std::to_string(copy) : std::string());
-        const int error = WriteWhole(kept, *damagedText);
+            folder / os::NameBeside(folder, "", target.filename().string(), suffix);
+        const int error = WriteWhole(kept, *damagedText, mode, faults);
         if (error == EEXIST)
             continue;
         if (error != 0)
             return Fail("the damaged file cannot be kept as " + kept.string() + ": " + std::strerror(error));
-        warn("the damaged preference file " + file.string() + " is kept as " + kept.string());
-        damagedText.reset();
+        warn("the damaged preference file " + target.string() + " is kept as " + kept.string());
+        damagedTextKept = true;
         return true;
     }
     return Fail("the damaged file cannot be kept: " + std::to_string(MaxDamagedCopies) +

@@ -197,15 +197,15 @@ TEST_F(KubroHostTest, EveryBadInputIsRefusedWithAMessageAndItsStatus) {
          {"--prefs", "/proc/kubro.json", "--accept", "save-as", "OUT"},
          "",
          1,
-         "kubro-host: debug: the preference file /proc/kubro.json cannot be written: No such file or "
-         "directory\n"
+         "kubro-host: debug: the preference file /proc/kubro.json cannot be written: its lock file "
+         "/proc/kubro.json.lock cannot be taken: No such file or directory\n"
          "kubro-host: save-as OUT failed: APIERR_GENERAL"},
         {"store fails",
          {"--prefs", "/proc/kubro.json", "--accept", "settings"},
          "",
          1,
-         "kubro-host: debug: the preference file /proc/kubro.json cannot be written: No such file or "
-         "directory\n"
+         "kubro-host: debug: the preference file /proc/kubro.json cannot be written: its lock file "
+         "/proc/kubro.json.lock cannot be taken: No such file or directory\n"
          "kubro-host: settings failed: APIERR_GENERAL"},
         {"answers left",
          {"--answers", "ANSWERS", "settings"},

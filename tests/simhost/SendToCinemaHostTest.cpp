@@ -2,6 +2,7 @@
 // started with, the stream it got, the notices as their preferences say.
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,27 @@ TEST_F(SendToCinemaHostTest, WithTheImporterInstalledOnlyTheFinishNoticeIsShown)
     EXPECT_EQ(records.WaitForStarts(1).size(), 1u);
     EXPECT_EQ(Preferences()["Not Show Finish dialog"], false);
     EXPECT_FALSE(Preferences().contains("Not Show Direct dialog"));
+}
+
+TEST_F(SendToCinemaHostTest, ASendAndASettingsAtOnceOnOnePreferenceFileKeepBothValues) {
+    const std::string cinema = testsupport::InstalledStandIn(true).string();
+    const std::string answers = Answers(R"({"answers": [{"fileDialog": ")" + cinema +
+                                        R"("}, {"dialog": 32560, "actions": [{"click": 1}]}]})");
+    for (std::size_t pair = 1; pair <= 10; ++pair) {
+        SCOPED_TRACE(pair);
+        std::filesystem::remove(Path("prefs.json"));
+        ProgramResult send;
+        ProgramResult settings;
+        std::thread sending([&] { send = Host({"--answers", answers, "send"}); });
+        std::thread storing([&] { settings = Host({"--accept", "settings"}); });
+        sending.join();
+        storing.join();
+        ASSERT_EQ(send.exitStatus, 0) << send.output;
+        ASSERT_EQ(settings.exitStatus, 0) << settings.output;
+        EXPECT_EQ(records.WaitForStarts(pair).size(), pair);
+        EXPECT_EQ(Preferences()["C4D Path"], cinema);
+        EXPECT_EQ(Preferences()["Export Unit"], 2);
+    }
 }
 
 TEST_F(SendToCinemaHostTest, OnlyThePlanOrThe3DWindowCanBeCurrentBeforeASend) {
