@@ -1,5 +1,7 @@
 #include "JsonInput.h"
 
+#include "JsonValueBuilder.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -122,10 +124,20 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& file) {
     }
     if (descriptor < 0)
         return std::nullopt;
+    const auto tooLarge = [&file](const std::string& size) {
+        return JsonInputError(file.string() + ": too large: " + size + ", more than the " +
+                              std::to_string(MaxJsonFileBytes) + " bytes that the host reads");
+    };
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && static_cast<std::uint64_t>(status.st_size) > MaxJsonFileBytes) {
+        ::close(descriptor);
+        throw tooLarge(std::to_string(status.st_size) + " bytes");
+    }
     std::string text;
+    text.reserve(static_cast<std::size_t>(status.st_size));
     int error = 0;
     char buffer[65536];
-    for (;;) {
+    while (text.size() <= MaxJsonFileBytes) {
         const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
@@ -138,6 +150,8 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& file) {
     ::close(descriptor);
     if (error != 0)
         throw JsonInputError(file.string() + ": " + SystemReason(error));
+    if (text.size() > MaxJsonFileBytes) // it grew while it was read
+        throw tooLarge("at least " + std::to_string(text.size()) + " bytes");
     return text;
 }
 
@@ -150,16 +164,8 @@ ParsedJson ParseJson(std::string_view text, const std::string& source) {
     if (!probe.tooDeep.empty())
         parsed.tooDeep = probe.tooDeep.front();
     parsed.allTooDeep = std::move(probe.tooDeep);
-    if (!parsed.tooDeep) {
-        parsed.value = json::parse(text);
-        return parsed;
-    }
-    // The callback's depth counts the containers around the value that starts.
-    parsed.value = json::parse(text, [](int depth, json::parse_event_t event, json&) {
-        const bool starts =
-            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        return !starts || static_cast<std::size_t>(depth) < MaxJsonDepth;
-    });
+    // The probe found every fault: the text is JSON.
+    parsed.value = BuildJsonValue(text, MaxJsonDepth);
     return parsed;
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "JsonValueBuilder.h"
 #include "scene/JsonSceneParts.h"
 #include "scene/JsonTextureParts.h"
 #include "scene/SceneError.h"
@@ -136,8 +137,8 @@ SceneOffset ReadOffset(const JsonPlace& root) {
 Scene ParseJsonScene(std::string_view text, const std::filesystem::path& folder) {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
+        document = BuildJsonValue(text);
+    } catch (const JsonSyntaxError& error) {
         throw SceneError(std::string("not valid JSON: ") + error.what());
     }
     const JsonPlace root(document, "");
