@@ -160,6 +160,10 @@ ParsedJson ParseJson(std::string_view text, const std::string& source) {
     if (!json::sax_parse(text, &probe) || probe.errorByte)
         throw JsonInputError(source + ": not JSON at byte " + std::to_string(probe.errorByte.value_or(0)) +
                              ": " + Printable(Reason(probe.errorText)));
+    // The parser takes a NUL byte for the end of the text, so that whatever follows one would be lost.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw JsonInputError(source + ": not JSON at byte " + std::to_string(nul + 1) +
+                             ": a NUL byte after the JSON value");
     ParsedJson parsed;
     if (!probe.tooDeep.empty())
         parsed.tooDeep = probe.tooDeep.front();

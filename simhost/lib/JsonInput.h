@@ -50,7 +50,8 @@ struct ParsedJson {
     std::vector<std::string> allTooDeep;
 };
 
-// Throws JsonInputError naming `source` and the byte where a text that is not JSON goes wrong.
+// Throws JsonInputError naming `source` and the byte where a text that is not JSON goes wrong; the
+// whole text is JSON, a NUL byte after the value among what is refused.
 ParsedJson ParseJson(std::string_view text, const std::string& source);
 
 // The text as one line that prints whole: control characters, NUL among them, as \u00XX.

@@ -141,6 +141,10 @@ Scene ParseJsonScene(std::string_view text, const std::filesystem::path& folder)
     } catch (const JsonSyntaxError& error) {
         throw SceneError(std::string("not valid JSON: ") + error.what());
     }
+    // The parser takes a NUL byte for the end of the text, so that whatever follows one would be lost.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw SceneError("not valid JSON: a NUL byte at byte " + std::to_string(nul + 1) +
+                         ", after the JSON value");
     const JsonPlace root(document, "");
     root.RequireObject();
     Scene scene;
