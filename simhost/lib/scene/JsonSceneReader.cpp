@@ -165,9 +165,6 @@ Scene ParseJsonScene(std::string_view text, const std::filesystem::path& folder)
 }
 
 Scene ReadJsonScene(const std::filesystem::path& file) {
-    std::error_code error;
-    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
-        throw SceneError(file.string() + ": is not a regular file"); // a FIFO or a device may never end
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
         throw SceneError(file.string() + ": cannot be read");
