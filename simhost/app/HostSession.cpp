@@ -88,6 +88,10 @@ HostSession::HostSession(const SessionOptions& options) {
         hostOptions.generation = generation;
         hostOptions.preferenceFile =
             options.preferences.empty() ? DefaultPreferenceFile() : options.preferences;
+        inputs = {{"the add-on", deliverable},
+                  {"the model", options.scene},
+                  {"the preference file", hostOptions.preferenceFile},
+                  {"the answer file", options.answers}};
         hostOptions.warn = PrintMessage;
         try {
             host = std::make_unique<HostLibrary>(std::move(hostOptions));

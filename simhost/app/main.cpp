@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     }
     if (generationOption->count() > 0)
         options.generation = generation;
+    options.answers = answers.file;
 
     std::string pendingDebug;
     // A last debug text without its newline is shown when the command ends.
