@@ -7,6 +7,7 @@
 #include "ErrorNames.h"
 #include "ExitStatus.h"
 #include "Messages.h"
+#include "UserFolders.h"
 #include "scene/SampleBuilding.h"
 #include "scene/SceneSources.h"
 
@@ -23,12 +24,13 @@ std::filesystem::path ProgramFolder() {
 }
 
 std::filesystem::path DefaultPreferenceFile() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    const std::filesystem::path base = config != nullptr && *config != '\0' ? std::filesystem::path(config)
-                                       : home != nullptr ? std::filesystem::path(home) / ".config"
-                                                         : std::filesystem::path(".");
-    return base / "kubro-host" / "preferences.json";
+    const auto config = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
+    if (!config)
+        throw SessionError("no home folder for the preference file: HOME holds no absolute path and the "
+                           "password database gives user " +
+                               std::to_string(::getuid()) + " none; name the file with --prefs",
+                           ExitFailure);
+    return *config / "kubro-host" / "preferences.json";
 }
 
 template <typename Function>
