@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
             EchoDebug(pendingDebug, "\n");
     };
     // What the program does, for the message when memory runs out.
-    std::string doing = "reading the answer file " + answers.file.string();
+    std::string doing =
+        answers.file.empty() ? "starting" : "reading the answer file " + answers.file.string();
     try {
         const std::unique_ptr<DialogAnswerer> answerer = ChooseAnswerer(answers);
         doing = "loading the add-on, the preferences and the model";
