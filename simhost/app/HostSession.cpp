@@ -26,9 +26,8 @@ std::filesystem::path ProgramFolder() {
 std::filesystem::path DefaultPreferenceFile() {
     const auto config = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
     if (!config)
-        throw SessionError("no home folder for the preference file: HOME holds no absolute path and the "
-                           "password database gives user " +
-                               std::to_string(::getuid()) + " none; name the file with --prefs",
+        throw SessionError("no home folder for the preference file: " + NoHomeFolderReason() +
+                               "; name the file with --prefs",
                            ExitFailure);
     return *config / "kubro-host" / "preferences.json";
 }

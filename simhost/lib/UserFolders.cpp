@@ -40,6 +40,11 @@ std::optional<std::filesystem::path> HomeFolder() {
     return PasswordDatabaseHome();
 }
 
+std::string NoHomeFolderReason() {
+    return "HOME holds no absolute path and the password database gives user " + std::to_string(::getuid()) +
+           " none";
+}
+
 std::optional<std::filesystem::path> XdgBaseFolder(const char* variable, const char* underHome) {
     if (auto folder = AbsolutePath(std::getenv(variable)))
         return folder;

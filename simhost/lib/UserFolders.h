@@ -3,12 +3,16 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace simhost {
 
 // HOME when it holds an absolute path, else the home that the password database gives the user; none
 // when neither does.
 std::optional<std::filesystem::path> HomeFolder();
+
+// Why HomeFolder() gives none, for a message.
+std::string NoHomeFolderReason();
 
 // An XDG base folder: `variable` when it holds an absolute path (a relative one is invalid and ignored),
 // else `underHome` in the home folder; none without a home.

@@ -29,6 +29,7 @@ TEST(HomeFolderTest, ThePreferencesLieUnderAnAbsoluteHomeOrTheCommandFails) {
         std::vector<std::string> start; // the command and its environment
         int status;
         std::string message; // none: the preference file is written into HOME
+        std::vector<std::string> command{"-v", "--accept", "settings"};
     } cases[] = {
         {"relative XDG", caller, 0, ""},
         {"no HOME", as("65534"), 1, databaseHome},
@@ -36,12 +37,18 @@ TEST(HomeFolderTest, ThePreferencesLieUnderAnAbsoluteHomeOrTheCommandFails) {
         {"empty HOME, no entry", as("54321"), 1,
          "kubro-host: no home folder for the preference file: HOME holds no absolute path and the password "
          "database gives user 54321 none; name the file with --prefs\n"},
+        {"send without a home",
+         as("54321"),
+         1,
+         "kubro-host: debug: the host has no special folder 6: no home folder: HOME holds no absolute path "
+         "and "
+         "the password database gives user 54321 none\nkubro-host: send failed: APIERR_GENERAL",
+         {"--prefs", (folder.Path() / "prefs.json").string(), "--sample", "--accept", "send"}},
     };
     const std::vector<std::vector<std::string>> environments{
-        {"HOME=" + home, "XDG_CONFIG_HOME=config"},
-        {"-u", "HOME", "-u", "XDG_CONFIG_HOME"},
-        {"HOME=home", "XDG_CONFIG_HOME=config"},
-        {"-u", "XDG_CONFIG_HOME", "HOME="},
+        {"HOME=" + home, "XDG_CONFIG_HOME=config"}, {"-u", "HOME", "-u", "XDG_CONFIG_HOME"},
+        {"HOME=home", "XDG_CONFIG_HOME=config"},    {"-u", "XDG_CONFIG_HOME", "HOME="},
+        {"-u", "HOME", "-u", "XDG_CACHE_HOME"},
     };
     for (std::size_t row = 0; row < std::size(cases); ++row) {
         const auto& testCase = cases[row];
@@ -50,8 +57,8 @@ TEST(HomeFolderTest, ThePreferencesLieUnderAnAbsoluteHomeOrTheCommandFails) {
             continue; // starting as another user needs root
         std::vector<std::string> arguments = testCase.start;
         arguments.insert(arguments.end(), environments[row].begin(), environments[row].end());
-        arguments.insert(arguments.end(),
-                         {testsupport::BuiltProgram("simhost/kubro-host"), "-v", "--accept", "settings"});
+        arguments.push_back(testsupport::BuiltProgram("simhost/kubro-host"));
+        arguments.insert(arguments.end(), testCase.command.begin(), testCase.command.end());
         const testsupport::ProgramResult run = testsupport::RunProgram(arguments);
         EXPECT_EQ(run.exitStatus, testCase.status) << run.output;
         if (testCase.message.empty())
