@@ -7,8 +7,8 @@ namespace simhost {
 namespace {
 
 bool SameFile(const std::filesystem::path& one, const std::filesystem::path& other) {
-    struct stat first {
-    }, second{};
+    struct stat first {};
+    struct stat second {};
     const bool firstExists = ::stat(one.c_str(), &first) == 0;
     const bool secondExists = ::stat(other.c_str(), &second) == 0;
     if (firstExists && secondExists)

@@ -1,7 +1,5 @@
 #include "JsonInput.h"
 
-#include "JsonValueBuilder.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "JsonValueBuilder.h"
 
 namespace simhost {
 

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <system_error>
 
 #include "JsonValueBuilder.h"
 #include "scene/JsonSceneParts.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <new>
+#include <system_error>
 
 #include "scene/AssimpSceneReader.h"
 #include "scene/JsonSceneReader.h"
