@@ -7,6 +7,7 @@
 #include "ErrorNames.h"
 #include "ExitStatus.h"
 #include "Messages.h"
+#include "UserFolders.h"
 #include "scene/SampleBuilding.h"
 #include "scene/SceneSources.h"
 
@@ -23,12 +24,12 @@ std::filesystem::path ProgramFolder() {
 }
 
 std::filesystem::path DefaultPreferenceFile() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    const std::filesystem::path base = config != nullptr && *config != '\0' ? std::filesystem::path(config)
-                                       : home != nullptr ? std::filesystem::path(home) / ".config"
-                                                         : std::filesystem::path(".");
-    return base / "kubro-host" / "preferences.json";
+    const auto config = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
+    if (!config)
+        throw SessionError("no home folder for the preference file: " + NoHomeFolderReason() +
+                               "; name the file with --prefs",
+                           ExitFailure);
+    return *config / "kubro-host" / "preferences.json";
 }
 
 template <typename Function>
@@ -88,6 +89,10 @@ HostSession::HostSession(const SessionOptions& options) {
         hostOptions.generation = generation;
         hostOptions.preferenceFile =
             options.preferences.empty() ? DefaultPreferenceFile() : options.preferences;
+        inputs = {{"the add-on", deliverable},
+                  {"the model", options.scene},
+                  {"the preference file", hostOptions.preferenceFile},
+                  {"the answer file", options.answers}};
         hostOptions.warn = PrintMessage;
         try {
             host = std::make_unique<HostLibrary>(std::move(hostOptions));

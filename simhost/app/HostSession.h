@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "EntryTable.h"
 #include "FileResources.h"
@@ -21,6 +22,13 @@ struct SessionOptions {
     std::filesystem::path project; // empty: the scene file; for the sample, no project file
     bool untitled = false;
     std::filesystem::path preferences;
+    std::filesystem::path answers; // read by the caller; one more of the files that the command reads
+};
+
+// A file that the command reads: what it is ("the model") and where.
+struct InputFile {
+    std::string what;
+    std::filesystem::path path; // empty when there is none
 };
 
 // A failure before the add-on could run, with its exit status.
@@ -45,6 +53,7 @@ public:
     const KHAddOnDescription& Description() const { return description; }
     const std::filesystem::path& Deliverable() const { return deliverable; }
     const KHAddOnIdentifier& Identifier() const { return identifier; }
+    const std::vector<InputFile>& Inputs() const { return inputs; }
 
 private:
     std::filesystem::path deliverable;
@@ -53,6 +62,7 @@ private:
     KHEntryTable entries{};
     KHAddOnDescription description{};
     std::unique_ptr<HostLibrary> host;
+    std::vector<InputFile> inputs;
 };
 
 // The deliverable of a generation in the build that holds this program.

@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "ExitStatus.h"
 #include "Messages.h"
+#include "OwnInputs.h"
 
 namespace simhost {
 
@@ -25,6 +26,12 @@ int SaveAs(HostSession& session, const std::filesystem::path& target) {
     const std::filesystem::path absolute = std::filesystem::absolute(target, unusable);
     if (unusable) {
         PrintMessage("save-as " + target.string() + ": the target cannot be used: " + unusable.message());
+        return ExitUsage;
+    }
+    // The stream would replace the model, the add-on or a preference or answer file that it comes from.
+    if (const InputFile* input = InputAt(session.Inputs(), absolute)) {
+        PrintMessage("save-as " + target.string() + ": the target is " + input->what + " " +
+                     input->path.string() + ", which this command reads; name another file");
         return ExitUsage;
     }
     const int status =

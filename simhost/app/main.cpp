@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     }
     if (generationOption->count() > 0)
         options.generation = generation;
+    options.answers = answers.file;
 
     std::string pendingDebug;
     // A last debug text without its newline is shown when the command ends.
@@ -136,8 +138,12 @@ int main(int argc, char** argv) {
         if (!pendingDebug.empty())
             EchoDebug(pendingDebug, "\n");
     };
+    // What the program does, for the message when memory runs out.
+    std::string doing =
+        answers.file.empty() ? "starting" : "reading the answer file " + answers.file.string();
     try {
         const std::unique_ptr<DialogAnswerer> answerer = ChooseAnswerer(answers);
+        doing = "loading the add-on, the preferences and the model";
         HostSession session(options);
         session.Host().Dialogs().SetAnswerer(answerer.get());
         if (verbose)
@@ -147,6 +153,7 @@ int main(int argc, char** argv) {
         ShowAlerts(session.Host());
         ShowProgress(session.Host().Progress(), ::isatty(STDERR_FILENO) != 0);
         CancelOnInterrupt(session.Host().Progress());
+        doing = "running " + program.get_subcommands().front()->get_name();
         const int status = run.action(session);
         flushDebug();
         WarnOfLeftOverAnswers(answerer.get(), answers.file);
@@ -159,5 +166,9 @@ int main(int argc, char** argv) {
         flushDebug();
         PrintMessage(error.what());
         return error.exitStatus;
+    } catch (const std::bad_alloc&) {
+        flushDebug();
+        PrintMessage("not enough memory while " + doing);
+        return ExitFailure;
     }
 }

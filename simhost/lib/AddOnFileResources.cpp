@@ -36,10 +36,17 @@ public:
 
     std::uint64_t Size() const { return size; }
 
-    // `count` bytes from `offset`; a range that runs past the end of the file is damage.
-    std::vector<std::uint8_t> Read(std::uint64_t offset, std::uint64_t count, const char* what) {
+    // A range that runs past the end of the file is damage.
+    void CheckRange(std::uint64_t offset, std::uint64_t count, const std::string& what) const {
         if (offset > size || count > size - offset)
-            throw FileResourceError(std::string(what) + " runs past the end of the file");
+            throw FileResourceError(what + " (" + std::to_string(count) + " bytes from byte " +
+                                    std::to_string(offset) + ") runs past the end of the file (" +
+                                    std::to_string(size) + " bytes)");
+    }
+
+    // `count` bytes from `offset`.
+    std::vector<std::uint8_t> Read(std::uint64_t offset, std::uint64_t count, const std::string& what) {
+        CheckRange(offset, count, what);
         std::vector<std::uint8_t> bytes(count);
         std::uint64_t done = 0;
         while (done < count) {
@@ -73,6 +80,15 @@ template <typename Value> Value At(const std::vector<std::uint8_t>& bytes, std::
     return value;
 }
 
+// A section's bytes, measured against the file and the bound before a byte is read.
+std::vector<std::uint8_t> ReadSection(FileReader& file, const Elf64_Shdr& section, const std::string& what) {
+    file.CheckRange(section.sh_offset, section.sh_size, what);
+    if (section.sh_size > MaxSectionBytes)
+        throw FileResourceError(what + " has " + std::to_string(section.sh_size) + " bytes, more than the " +
+                                std::to_string(MaxSectionBytes) + " that the host reads");
+    return file.Read(section.sh_offset, section.sh_size, what);
+}
+
 // The contents of the section named `wanted`; none when the file has no such section.
 std::optional<std::vector<std::uint8_t>> SectionContents(FileReader& file, std::string_view wanted) {
     if (file.Size() < sizeof(Elf64_Ehdr))
@@ -89,14 +105,14 @@ std::optional<std::vector<std::uint8_t>> SectionContents(FileReader& file, std::
         return At<Elf64_Shdr>(table, index * sizeof(Elf64_Shdr));
     };
     const Elf64_Shdr namesSection = section(header.e_shstrndx);
-    const auto names = file.Read(namesSection.sh_offset, namesSection.sh_size, "the section names");
+    const auto names = ReadSection(file, namesSection, "the section name table");
     for (std::size_t index = 0; index < header.e_shnum; ++index) {
         const Elf64_Shdr candidate = section(index);
         if (candidate.sh_name >= names.size() || candidate.sh_type == SHT_NOBITS)
             continue;
         const auto* name = reinterpret_cast<const char*>(names.data() + candidate.sh_name);
         if (std::string_view(name, strnlen(name, names.size() - candidate.sh_name)) == wanted)
-            return file.Read(candidate.sh_offset, candidate.sh_size, "the resource section");
+            return ReadSection(file, candidate, "the resource section");
     }
     return std::nullopt;
 }

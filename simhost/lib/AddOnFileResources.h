@@ -17,9 +17,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The largest section that the host reads from an add-on's file: far more than the resource section's
+// identifier record or a library's section names take, and small enough to hold in memory.
+constexpr std::uint64_t MaxSectionBytes = 1024 * 1024;
+
 // The data of the resource `type` `number` in `file`; none when the file holds no such resource (also
 // when it is no ELF file or has no resource section). Throws FileResourceError when the file cannot
-// be read, or its section headers or resource section run past its end.
+// be read, when its section headers or the sections it reads run past its end, or when the resource
+// section or the section names are larger than MaxSectionBytes (before a byte of them is read).
 std::optional<std::vector<std::uint8_t>> ReadFileResource(const std::filesystem::path& file,
                                                           std::uint32_t type, std::int32_t number);
 

@@ -3,6 +3,7 @@
 
 #include "HostLibrary.h"
 #include "ServiceTables.h"
+#include "UserFolders.h"
 
 namespace simhost {
 
@@ -38,8 +39,12 @@ KHErr GetSpecialFolder(KHHost* host, int32_t folder, char* path, int32_t pathSiz
     if (const KHErr fault = library.Faults().Check("environment.getSpecialFolder", std::to_string(folder)))
         return fault;
     const auto located = library.Environment().folders.Locate(folder);
-    if (!located)
+    if (!located) {
+        if (!HomeFolder()) // the default folders lie under it: the add-on's failure would give no reason
+            library.Environment().WriteDebug("the host has no special folder " + std::to_string(folder) +
+                                             ": no home folder: " + NoHomeFolderReason() + "\n");
         return KH_ERR_BADPARS;
+    }
     const std::string text = located->string();
     if (text.size() >= static_cast<std::size_t>(pathSize))
         return KH_ERR_BADPARS;

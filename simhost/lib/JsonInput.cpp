@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "JsonValueBuilder.h"
+
 namespace simhost {
 
 namespace {
@@ -122,10 +124,20 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& file) {
     }
     if (descriptor < 0)
         return std::nullopt;
+    const auto tooLarge = [&file](const std::string& size) {
+        return JsonInputError(file.string() + ": too large: " + size + ", more than the " +
+                              std::to_string(MaxJsonFileBytes) + " bytes that the host reads");
+    };
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && static_cast<std::uint64_t>(status.st_size) > MaxJsonFileBytes) {
+        ::close(descriptor);
+        throw tooLarge(std::to_string(status.st_size) + " bytes");
+    }
     std::string text;
+    text.reserve(static_cast<std::size_t>(status.st_size));
     int error = 0;
     char buffer[65536];
-    for (;;) {
+    while (text.size() <= MaxJsonFileBytes) {
         const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
@@ -138,6 +150,8 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& file) {
     ::close(descriptor);
     if (error != 0)
         throw JsonInputError(file.string() + ": " + SystemReason(error));
+    if (text.size() > MaxJsonFileBytes) // it grew while it was read
+        throw tooLarge("at least " + std::to_string(text.size()) + " bytes");
     return text;
 }
 
@@ -146,20 +160,16 @@ ParsedJson ParseJson(std::string_view text, const std::string& source) {
     if (!json::sax_parse(text, &probe) || probe.errorByte)
         throw JsonInputError(source + ": not JSON at byte " + std::to_string(probe.errorByte.value_or(0)) +
                              ": " + Printable(Reason(probe.errorText)));
+    // The parser takes a NUL byte for the end of the text, so that whatever follows one would be lost.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw JsonInputError(source + ": not JSON at byte " + std::to_string(nul + 1) +
+                             ": a NUL byte after the JSON value");
     ParsedJson parsed;
     if (!probe.tooDeep.empty())
         parsed.tooDeep = probe.tooDeep.front();
     parsed.allTooDeep = std::move(probe.tooDeep);
-    if (!parsed.tooDeep) {
-        parsed.value = json::parse(text);
-        return parsed;
-    }
-    // The callback's depth counts the containers around the value that starts.
-    parsed.value = json::parse(text, [](int depth, json::parse_event_t event, json&) {
-        const bool starts =
-            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        return !starts || static_cast<std::size_t>(depth) < MaxJsonDepth;
-    });
+    // The probe found every fault: the text is JSON.
+    parsed.value = BuildJsonValue(text, MaxJsonDepth);
     return parsed;
 }
 

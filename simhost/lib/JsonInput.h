@@ -3,6 +3,7 @@
 // recursive copies and dumps of the JSON library.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +17,9 @@ namespace simhost {
 
 // Deeper than any answer or preference is nested, and shallow enough for the recursion of a copy.
 constexpr std::size_t MaxJsonDepth = 64;
+
+// Far larger than any answer script or preference file, and small enough to read and parse whole.
+constexpr std::uint64_t MaxJsonFileBytes = 16 * 1024 * 1024;
 
 class JsonInputError : public std::runtime_error {
 public:
@@ -34,7 +38,8 @@ public:
 int OpenRegularFile(const std::filesystem::path& file);
 
 // The whole file; none when it does not exist. Anything but a regular file (a folder, a FIFO, a
-// device) is refused before a byte is read, and every failure names the file and the system's reason.
+// device) or a file larger than MaxJsonFileBytes is refused before a byte is read, and every failure
+// names the file and the reason.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& file);
 
 struct ParsedJson {
@@ -45,7 +50,8 @@ struct ParsedJson {
     std::vector<std::string> allTooDeep;
 };
 
-// Throws JsonInputError naming `source` and the byte where a text that is not JSON goes wrong.
+// Throws JsonInputError naming `source` and the byte where a text that is not JSON goes wrong; the
+// whole text is JSON, a NUL byte after the value among what is refused.
 ParsedJson ParseJson(std::string_view text, const std::string& source);
 
 // The text as one line that prints whole: control characters, NUL among them, as \u00XX.

@@ -143,6 +143,18 @@ TEST_F(KubroHostTest, EveryBadInputIsRefusedWithAMessageAndItsStatus) {
          R"({"answers":[{"dialog":32505,"actions":[{"set":18,"value":)" + deep + "}]}]}",
          64,
          "answers.json: " + deepPointer + ": nested deeper than 64 levels\n"},
+        {"depth after a closed array",
+         {"--answers", "ANSWERS", "save-as", "OUT"},
+         R"({"answers":[[1],)" + deep + "]}",
+         64,
+         "answers.json: " + testsupport::PointerThroughFirstPositions("/answers/1", 62) + ": nested deeper"},
+        {"depth under a key of / and ~",
+         {"--answers", "ANSWERS", "save-as", "OUT"},
+         R"({"answers":[{"dialog":32505,"actions":[{"set":18,"value":{"De/ep~":)" + deep + "}}]}]}",
+         64,
+         "answers.json: " +
+             testsupport::PointerThroughFirstPositions("/answers/0/actions/0/value/De~1ep~0", 58) +
+             ": nested deeper"},
         {"read error",
          {"--answers", "/proc/self/mem", "save-as", "OUT"},
          "",

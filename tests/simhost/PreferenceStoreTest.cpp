@@ -175,6 +175,15 @@ TEST_F(PreferenceStoreTest, ADamagedPartIsReportedLeftOutAndKeptBesideTheFileBef
         {R"({"domain 0": {"Kubro": {"Deep": [1, )" + deep + R"(], "Other": )" + deep +
              R"(}}, "domain 1": {"Kubro": {"Export Unit": 4}}})",
          "/domain 0/Kubro/Deep/1/0", true, "Other"},
+        {R"({"domain 0": {"Kubro": {"Deep": [[1], )" + deep +
+             R"(]}}, "domain 1": {"Kubro": {"Export Unit": 4}}})",
+         testsupport::PointerThroughFirstPositions("/domain 0/Kubro/Deep/1", 60) +
+             ": nested deeper than 64 levels",
+         true, "Deep"},
+        {R"({"domain 0": {"Kubro": {"De/ep~": )" + deep + R"(}}, "domain 1": {"Kubro": {"Export Unit": 4}}})",
+         testsupport::PointerThroughFirstPositions("/domain 0/Kubro/De~1ep~0", 61) +
+             ": nested deeper than 64 levels",
+         true, "De/ep~"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.warning);

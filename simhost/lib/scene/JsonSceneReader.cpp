@@ -3,8 +3,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <system_error>
 
+#include "JsonValueBuilder.h"
 #include "scene/JsonSceneParts.h"
 #include "scene/JsonTextureParts.h"
 #include "scene/SceneError.h"
@@ -136,10 +136,14 @@ SceneOffset ReadOffset(const JsonPlace& root) {
 Scene ParseJsonScene(std::string_view text, const std::filesystem::path& folder) {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
+        document = BuildJsonValue(text);
+    } catch (const JsonSyntaxError& error) {
         throw SceneError(std::string("not valid JSON: ") + error.what());
     }
+    // The parser takes a NUL byte for the end of the text, so that whatever follows one would be lost.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw SceneError("not valid JSON: a NUL byte at byte " + std::to_string(nul + 1) +
+                         ", after the JSON value");
     const JsonPlace root(document, "");
     root.RequireObject();
     Scene scene;
@@ -160,9 +164,6 @@ Scene ParseJsonScene(std::string_view text, const std::filesystem::path& folder)
 }
 
 Scene ReadJsonScene(const std::filesystem::path& file) {
-    std::error_code error;
-    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
-        throw SceneError(file.string() + ": is not a regular file"); // a FIFO or a device may never end
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
         throw SceneError(file.string() + ": cannot be read");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <new>
+#include <system_error>
 
 #include "scene/AssimpSceneReader.h"
 #include "scene/JsonSceneReader.h"
@@ -11,6 +12,10 @@
 namespace simhost {
 
 Scene LoadSceneFile(const std::filesystem::path& file) {
+    // Before any reader opens it: a FIFO or a device may never end, and a folder is no model.
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error))
+        throw SceneError(file.string() + ": is not a regular file");
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
