@@ -64,6 +64,11 @@ typedef struct KHEnvironmentFunctions {
     KHErr (*debugOutput)(struct KHHost* host, const char* text);
     /* Shows the system's wait cursor over the host's windows until the host's next event. */
     KHErr (*showWaitCursor)(struct KHHost* host);
+    /* Names a temporary file (path, UTF-8) that the add-on made beside a file that it replaces (held 1),
+       and says when it has renamed or removed it (held 0): a host that a signal ends removes the
+       temporary files still held first. KH_ERR_MEMFULL when the host can hold no more. A host whose
+       table ends before this call removes none. */
+    KHErr (*holdTemporaryFile)(struct KHHost* host, const char* path, uint8_t held);
 } KHEnvironmentFunctions;
 
 #ifdef __cplusplus

@@ -327,7 +327,7 @@ DownloadResult Fetch(CURL* easy, const DownloadRequest& request, IO::File& file,
         if (followed != DownloadResult::Done)
             return followed;
     }
-    if (file.Commit() != NoError || file.Close() != NoError) {
+    if (file.Commit() != NoError) {
         std::snprintf(error, CURL_ERROR_SIZE, "%s", file.GetFailure().c_str());
         return DownloadResult::FileFailed;
     }

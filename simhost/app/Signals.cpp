@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "TemporaryFiles.h"
+
 namespace simhost {
 
 namespace {
@@ -14,7 +16,25 @@ volatile std::sig_atomic_t promptWaiting = 0;
 volatile std::sig_atomic_t promptInterrupted = 0;
 volatile std::sig_atomic_t cancelHandled = 0; // the export's one Ctrl-C has come: the next ends the program
 
-extern "C" void OnInterrupt(int) {
+// Removes the temporary files that the add-on holds and ends the program by the signal's own action,
+// so that whoever started it sees which signal ended it.
+extern "C" void EndBySignal(int number) {
+    RemoveRememberedTemporaries();
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(number, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, number);
+    raise(number);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    _exit(128 + number);
+}
+
+extern "C" void OnInterrupt(int number) {
+    if (cancelHandled != 0)
+        EndBySignal(number);
     if (promptWaiting != 0) {
         promptInterrupted = 1;
         return;
@@ -22,19 +42,23 @@ extern "C" void OnInterrupt(int) {
     if (interrupted != nullptr)
         interrupted->RequestCancel();
     cancelHandled = 1;
-    std::signal(SIGINT, SIG_DFL);
 }
 
-// A handler, unlike SIG_IGN, is not inherited by the programs that this one starts.
-extern "C" void OnBrokenPipe(int) {}
+// Ignores the signal, so that the call that caused it fails instead. A handler, unlike SIG_IGN, is not
+// inherited by the programs that this one starts.
+extern "C" void Ignore(int) {}
+
+void Handle(int number, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    sigaction(number, &action, nullptr);
+}
 
 // At a prompt the read must end on the signal; elsewhere the calls that it interrupts go on.
 void Install(bool restart) {
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = restart ? SA_RESTART : 0;
-    sigaction(SIGINT, &action, nullptr);
+    Handle(SIGINT, OnInterrupt, restart ? SA_RESTART : 0);
 }
 
 class Interrupts final : public PromptInterrupts {
@@ -60,11 +84,17 @@ void KeepOutputsSafe() {
     for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor)
         if (::fcntl(descriptor, F_GETFD) < 0)
             ::open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    struct sigaction action {};
-    action.sa_handler = OnBrokenPipe;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGPIPE, &action, nullptr);
+    Handle(SIGPIPE, Ignore, SA_RESTART);
+    Handle(SIGXFSZ, Ignore, SA_RESTART);
+}
+
+void RemoveTemporariesOnTermination() {
+    for (const int number : {SIGTERM, SIGHUP}) {
+        struct sigaction current {};
+        // A signal ignored from the start (nohup) stays ignored.
+        if (sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+            Handle(number, EndBySignal, 0);
+    }
 }
 
 void CancelOnInterrupt(ProgressWindow& window) {

@@ -83,6 +83,7 @@ void WarnOfLeftOverAnswers(const DialogAnswerer* answerer, const std::filesystem
 
 int main(int argc, char** argv) {
     KeepOutputsSafe();
+    RemoveTemporariesOnTermination();
     CLI::App program{
         "Plays the building-modelling host for the Kubro exporter add-on: loads a deliverable and "
         "runs one of its commands as the host would."};

@@ -115,6 +115,24 @@ KHErr ShowWaitCursor(KHHost* host) {
     return KH_NOERROR;
 }
 
+KHErr HoldTemporaryFile(KHHost* host, const char* path, uint8_t held) {
+    HostLibrary& library = HostLibrary::Of(host);
+    if (path == nullptr)
+        return KH_ERR_BADPARS;
+    if (const KHErr fault = library.Faults().Check("environment.holdTemporaryFile"))
+        return fault;
+    auto& temporaries = library.Environment().heldTemporaries;
+    if (held == 0) {
+        temporaries.erase(path);
+        return KH_NOERROR;
+    }
+    const auto entry = temporaries.try_emplace(path, path).first;
+    if (entry->second.Remembered())
+        return KH_NOERROR;
+    temporaries.erase(entry);
+    return KH_ERR_MEMFULL;
+}
+
 const KHEnvironmentFunctions table = {
     sizeof(KHEnvironmentFunctions),
     GetCurrentWindow,
@@ -125,6 +143,7 @@ const KHEnvironmentFunctions table = {
     ShowAlert,
     DebugOutput,
     ShowWaitCursor,
+    HoldTemporaryFile,
 };
 
 } // namespace

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "EnvironmentFunctions.h"
 #include "SpecialFolders.h"
+#include "TemporaryFiles.h"
 
 namespace simhost {
 
@@ -40,6 +42,9 @@ struct HostEnvironment {
     std::function<int32_t(const AlertRecord&)> answerAlert;
 
     int waitCursorShown = 0; // how often the add-on asked for the wait cursor
+
+    // The named temporary files that the add-on holds, by path: a fatal signal removes them.
+    std::map<std::string, RememberedTemporary> heldTemporaries;
 
     std::string debugOutput;                         // everything written to the debug output
     std::function<void(std::string_view)> echoDebug; // sees each piece as it is written

@@ -17,6 +17,8 @@ public:
     ~RememberedTemporary() { Forget(); }
 
     void Remember(const std::string& path);
+    // False when no slot was free or the path is too long: a signal then leaves the file.
+    bool Remembered() const { return slot >= 0; }
     // After the rename or the removal: the name is no temporary of ours any more.
     void Forget() noexcept;
 

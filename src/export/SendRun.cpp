@@ -44,7 +44,7 @@ void SendToCinema4D(ExportContext& context) {
     if (executablePath.empty())
         DBPrintf("KUBRO_export:: Error: Cannot get Cinema 4D exe name.\n");
 
-    GS::DeleteObject(context.writer); // closes the file that ExportModel finished and put in place
+    GS::DeleteObject(context.writer); // ExportModel closed its file and put it in place
     context.writer = nullptr;
 
     // Without both paths nothing is started, so the finish notice, which says the model was sent, is not

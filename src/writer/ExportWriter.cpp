@@ -66,7 +66,7 @@ ExportWriter::~ExportWriter() {
     // Only Finish puts the stream in place. A writer destroyed without it belongs to a run that did not
     // finish, whether an exception destroys it or an owner that caught one: its file is dropped and
     // the target keeps what it had.
-    if (finished && file->IsOpen() && file->Close() != NoError)
+    if (!finished && !file->Discard())
         ReportFileFailure(*file);
     GS::DeleteObject(file);
 }

@@ -46,8 +46,8 @@ public:
     ExportWriter(const HostSaveParams& saveParams, ExportSettings* settings, ModelerAPI::Model* model);
     ExportWriter(const ExportWriter&) = delete;
     ExportWriter& operator=(const ExportWriter&) = delete;
-    // Closes the file that Finish put in place. Without Finish the run did not finish, however the writer
-    // goes: the file is dropped and the target keeps what it had.
+    // Without Finish the run did not finish, however the writer goes: the file is dropped and the target
+    // keeps what it had.
     ~ExportWriter();
 
     void WriteCString(const char* text);
@@ -138,8 +138,8 @@ public:
     const RecordTable<StoryData, Int16>& Stories() const { return stories; }
     const RecordTable<MatData, Int32>& Materials() const { return materials; }
 
-    // Writes every byte out and puts the file in place of the target; later writes go on into it.
-    // Throws GS::GeneralException, with the file's failure as its message, when any write or the
+    // Writes every byte out, closes the file and puts it in place of the target. Throws
+    // GS::GeneralException, with the file's failure as its message, when any write, the close or the
     // replacement failed, and the target then keeps what it had: a truncated stream never passes for
     // a complete one.
     void Finish();

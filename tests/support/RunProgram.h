@@ -7,10 +7,12 @@
 namespace testsupport {
 
 struct ProgramResult {
-    int exitStatus = -1; // -1 when it did not exit normally
-    std::string output;  // standard output and standard error together
+    int exitStatus = -1;  // -1 when it did not exit normally
+    int endingSignal = 0; // the signal that ended it, 0 when it exited
+    std::string output;   // standard output and standard error together
 };
 
+// The program starts with every signal's default action, as a shell would start it.
 ProgramResult RunProgram(const std::vector<std::string>& arguments);
 
 // A program built into the build folder, for example "tools/kubro-dump".

@@ -1,8 +1,10 @@
 #include "StreamRejection.h"
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
+#include "IoFaults.h"
 #include "RunProgram.h"
 #include "StreamReader.h"
 #include "TextureFixture.h"
@@ -144,6 +146,34 @@ TEST_F(TextureSectionsReaderTest, ExtractionShortensNamesReportsFailuresAndGoesO
         << run.output;
     EXPECT_EQ(run.output.find("\u202E"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("cannot write \"big.jpg\": File too large"), std::string::npos) << run.output;
+}
+
+// A file system may report a failed write only at the close: that file is reported and removed, and
+// the rest are written.
+TEST_F(TextureSectionsReaderTest, AnExtractedFileWhoseCloseFailsIsReportedAndRemoved) {
+    WriteStream();
+    const auto folder = Folder() / "files";
+    std::filesystem::create_directories(folder);
+    for (const bool removable : {true, false}) {
+        SCOPED_TRACE(removable);
+        testsupport::IoFaultSet faults;
+        faults.FailClose(EIO).FailUnlink(removable ? 0 : EACCES);
+        testsupport::ProgramResult run;
+        {
+            const testsupport::IoFaults failing(folder, faults);
+            run = testsupport::RunProgram({testsupport::BuiltProgram("tools/kubro-dump"), "--extract",
+                                           folder.string(), (Folder() / "out.kubro").string()});
+        }
+        EXPECT_EQ(run.exitStatus, 1) << run.output;
+        const std::string reason = "cannot write \"Wood.jpg\": cannot be closed: Input/output error";
+        EXPECT_NE(run.output.find(reason + (removable ? "\n"
+                                                      : "; the part written is left as \"Wood.jpg\": "
+                                                        "Permission denied\n")),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find((folder / "Wood.jpg").string()), std::string::npos) << run.output;
+        EXPECT_EQ(std::filesystem::exists(folder / "Wood.jpg"), !removable);
+    }
 }
 
 } // namespace

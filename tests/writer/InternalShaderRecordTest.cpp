@@ -85,9 +85,9 @@ protected:
                 Embed(*writer, 1, "wood.jpg"); // another texture of the same base name
                 Embed(*writer, embeddedIndex, embedded);
             }
-            writer->Finish();
-            start = Written().size();
+            start = writer->StreamPosition();
             writer->WriteInternalShader(2, passedName);
+            writer->Finish();
         }
         const auto bytes = Written();
         return {bytes.begin() + static_cast<long>(start), bytes.end()};

@@ -48,8 +48,7 @@ TEST_F(LightRecordTest, FieldsInOrderAndParametersWithTheirOwnTexts) {
         GSHandle data = BMAllocateHandle(0, 0, 0);
         writer->AddTextureFile("application/octet-stream", -1, "spot.ies", data);
         BMKillHandle(&data);
-        writer->Finish();
-        const std::size_t start = Written().size();
+        const std::size_t start = writer->StreamPosition();
         for (Int32 number = 1; number <= 2; ++number) {
             ModelerAPI::Light light;
             element.GetLight(number, &light);

@@ -43,9 +43,9 @@ protected:
             for (const char* name : embedded)
                 writer->AddTextureFile("image/jpeg", 1, name, data);
             BMKillHandle(&data);
-            writer->Finish();
-            start = Written().size();
+            start = writer->StreamPosition();
             writer->WriteParameter(First(), key);
+            writer->Finish();
         }
         const auto bytes = Written();
         return {bytes.begin() + static_cast<long>(start), bytes.end()};
@@ -158,9 +158,9 @@ TEST_F(ParameterRecordsTest, TheCinema4DRecordCountsAndWritesEveryParameterWithT
         GSHandle data = BMAllocateHandle(0, 0, 0);
         writer->AddTextureFile("image/jpeg", 1, "bark.jpg", data);
         BMKillHandle(&data);
-        writer->Finish();
         writer->WriteMaterialParameters(1);
         writer->WriteMaterialParameters(2);
+        writer->Finish();
     }
     const auto expected = StreamBytes()
                               .Fixed("image/jpeg", 32)

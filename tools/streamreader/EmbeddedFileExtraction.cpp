@@ -1,9 +1,12 @@
 #include "EmbeddedFileExtraction.h"
 
+#include "PrintableText.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <string>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -21,6 +24,12 @@ public:
             ::close(fd);
     }
     int Get() const { return fd; }
+    // False, with errno, when the close reports an error: the data may not have been stored.
+    bool Close() {
+        const int result = ::close(fd);
+        fd = -1;
+        return result == 0;
+    }
 
 private:
     int fd;
@@ -66,21 +75,25 @@ bool WriteAll(int fd, std::span<const unsigned char> data) {
 
 // Creates the file in the folder, never through a link and never over a file that is there: the
 // name, or failing that "name (n).ext" from `number` on. Gives the name written, or throws with the
-// system's reason; a file that could not be written whole is removed.
+// system's reason; a file that could not be written whole, or whose close failed, is removed.
 std::string CreateFile(int folder, const std::string& name, int& number,
                        std::span<const unsigned char> data) {
     for (;; ++number) {
         const std::string candidate = number == 1 ? name : Fitted(name, " (" + std::to_string(number) + ")");
-        const Descriptor file(
+        Descriptor file(
             ::openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (file.Get() < 0 && errno == EEXIST)
             continue;
         if (file.Get() < 0)
             throw std::runtime_error(std::strerror(errno));
-        if (!WriteAll(file.Get(), data)) {
+        const bool written = WriteAll(file.Get(), data);
+        if (!written || !file.Close()) {
             const int error = errno;
-            ::unlinkat(folder, candidate.c_str(), 0);
-            throw std::runtime_error(std::strerror(error));
+            std::string reason = std::string(written ? "cannot be closed: " : "") + std::strerror(error);
+            if (::unlinkat(folder, candidate.c_str(), 0) != 0)
+                reason += "; the part written is left as \"" + PrintableText(candidate) +
+                          "\": " + std::strerror(errno);
+            throw std::runtime_error(reason);
         }
         return candidate;
     }

@@ -26,9 +26,9 @@ struct Extraction {
 
 // Writes every embedded file of a stream into `folder` (made when missing) under its safe name,
 // numbered "name (2).ext" (the base shortened to fit) when the name is taken. Never overwrites a
-// file or follows a link. A file that cannot be written is noted with the system's reason and the
-// rest are written all the same. `stream` needs the "textures" section that ReadStream gives.
-// Throws std::runtime_error only when the folder cannot be opened.
+// file or follows a link. A file that cannot be written or closed is removed and noted with the
+// system's reason, and the rest are written all the same. `stream` needs the "textures" section that
+// ReadStream gives. Throws std::runtime_error only when the folder cannot be opened.
 Extraction ExtractEmbeddedFiles(const nlohmann::json& stream, std::span<const unsigned char> bytes,
                                 const std::filesystem::path& folder);
 

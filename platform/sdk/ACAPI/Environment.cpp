@@ -44,4 +44,9 @@ void* GetMainWindow() {
     return reinterpret_cast<void*>(static_cast<std::uintptr_t>(window));
 }
 
+GSErrCode HoldTemporaryFile(const char* path, bool held) {
+    return HostCall<&KHHostFunctions::environment, &KHEnvironmentFunctions::holdTemporaryFile>(
+        path, static_cast<uint8_t>(held ? 1 : 0));
+}
+
 } // namespace ACAPI

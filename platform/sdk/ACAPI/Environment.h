@@ -28,5 +28,8 @@ GSErrCode GetSpecialFolder(const API_SpecFolderID* folder, IO::Location* locatio
 GSErrCode GetProjectInfo(API_ProjectInfo* info);
 // The host's main window, null when it gives none.
 void* GetMainWindow();
+// Tells the host of a named temporary file that this add-on made (held) or has since renamed or
+// removed, so that the host removes it when a signal ends the host first.
+GSErrCode HoldTemporaryFile(const char* path, bool held);
 
 } // namespace ACAPI

@@ -1,15 +1,18 @@
 #include "IO/File.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <new>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ACAPI/Environment.h"
 #include "IO/IOErrors.h"
+#include "TemporaryName.h"
 
 namespace IO {
 
@@ -30,19 +33,42 @@ GSErrCode ErrorOf(int error, GSErrCode fallback) {
     }
 }
 
-// Makes a name ".NAME.XXXXXXXXXXXXXXXX.tmp" in the folder that `make` can take (it answers -1 with
-// errno EEXIST when the name is taken) and gives what `make` answered, with the name.
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+// No signal lands between the making of a named temporary and the host's hold on it, which the
+// host's signal handlers remove.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t all;
+        sigfillset(&all);
+        ::pthread_sigmask(SIG_BLOCK, &all, &previous);
+    }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
+
+private:
+    sigset_t previous;
+};
+
+// Makes a temporary name beside `file` that `make` can take (it answers -1 with errno EEXIST when the
+// name is taken), hands it to the host to hold, and gives what `make` answered, with the name.
 template <typename Make>
-int CreateUniqueFile(const std::filesystem::path& folder, const std::string& name, Make make,
-                     std::string* made) {
+int CreateUniqueFile(const std::filesystem::path& file, Make make, std::string* made) {
     static std::mt19937_64 numbers{std::random_device{}()};
+    const std::filesystem::path folder = FolderOf(file);
+    const std::string name = file.filename().string();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(numbers()));
-        const std::string candidate = (folder / ("." + name + suffix)).string();
+        const std::string candidate = (folder / os::TemporaryNameBeside(folder, name, numbers())).string();
+        const SignalsHeld held;
         const int result = make(candidate.c_str());
         if (result >= 0) {
             *made = candidate;
+            // A host that cannot hold it only loses the removal at a signal.
+            ACAPI::HoldTemporaryFile(candidate.c_str(), true);
             return result;
         }
         if (errno != EEXIST)
@@ -81,9 +107,9 @@ File::File(const Location& location, OnNotFound onNotFound) : location(location)
 }
 
 File::~File() {
-    if (IsOpen() && mode == WriteEmptyMode && !committed)
+    if (mode == WriteEmptyMode)
         Discard();
-    else if (IsOpen())
+    else
         Close();
 }
 
@@ -120,14 +146,13 @@ GSErrCode File::Open(OpenMode openMode, AccessDeniedTreatment) {
 }
 
 GSErrCode File::OpenTemporary() {
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    descriptor = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (descriptor < 0) {
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return RecordFailure(ErrorOf(errno, AccessDenied), errno, "cannot be created");
         // The file system has no unnamed files: a uniquely named one, removed unless it is put in place.
         descriptor = CreateUniqueFile(
-            folder, target.filename().string(),
+            target,
             [](const char* name) {
                 return ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             },
@@ -135,10 +160,11 @@ GSErrCode File::OpenTemporary() {
         if (descriptor < 0)
             return RecordFailure(ErrorOf(errno, AccessDenied), errno, "cannot be created");
     }
-    // A replaced file keeps its permissions.
+    // A replaced file keeps its permissions, but no set-user-id, set-group-id or sticky bit: a stream is
+    // no program.
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0)
-        ::fchmod(descriptor, info.st_mode & 07777);
+        ::fchmod(descriptor, info.st_mode & 0777);
     return NoError;
 }
 
@@ -218,65 +244,73 @@ GSErrCode File::Flush() {
 }
 
 GSErrCode File::Commit() {
+    if (committed)
+        return status;
     if (!IsOpen() || mode != WriteEmptyMode)
         return status == NoError ? FileNotOpen : status;
-    if (Flush() == NoError && !committed) {
-        if (PutInPlace() == NoError)
-            committed = true;
-    }
-    if (status != NoError && !committed)
+    if (Flush() == NoError && PutInPlace() == NoError)
+        committed = true;
+    else
         Discard();
+    buffer.reset();
     return status;
 }
 
 GSErrCode File::Close() {
     if (!IsOpen())
         return status;
-    if (mode == WriteEmptyMode) {
-        Commit();
-        if (!IsOpen()) // discarded: nothing was put in place
-            return status;
-    }
-    if (::close(descriptor) != 0 && mode == WriteEmptyMode)
-        RecordFailure(CloseFailed, errno, "cannot be closed");
+    if (mode == WriteEmptyMode)
+        return Commit();
+    ::close(descriptor);
     descriptor = -1;
-    buffer.reset();
     return status;
 }
 
 GSErrCode File::PutInPlace() {
-    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
     if (temporaryName.empty()) {
-        // An unnamed file gets a name: the target itself when there is none yet, else one beside it.
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return NoError;
-        if (errno != EEXIST)
-            return RecordFailure(WriteFailed, errno, "cannot be put in place");
-        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+        // An unnamed file gets a name beside the target first: it goes in place only once it is closed.
+        const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
         const auto link = [&self](const char* name) {
             return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW);
         };
-        if (CreateUniqueFile(folder, target.filename().string(), link, &temporaryName) < 0)
+        if (CreateUniqueFile(target, link, &temporaryName) < 0)
             return RecordFailure(WriteFailed, errno, "cannot be put in place");
     }
-    if (::rename(temporaryName.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporaryName.c_str());
-        temporaryName.clear();
-        return RecordFailure(WriteFailed, error, "cannot be put in place");
-    }
+    // Network and quota file systems may report a failed write only at the close.
+    const int closed = ::close(descriptor);
+    descriptor = -1;
+    if (closed != 0)
+        return RecordFailure(CloseFailed, errno, "cannot be closed");
+    if (::rename(temporaryName.c_str(), target.c_str()) != 0)
+        return RecordFailure(WriteFailed, errno, "cannot be put in place");
+    ACAPI::HoldTemporaryFile(temporaryName.c_str(), false);
     temporaryName.clear();
     return NoError;
 }
 
-void File::Discard() noexcept {
+bool File::Discard() noexcept {
     if (descriptor >= 0)
         ::close(descriptor);
     descriptor = -1;
-    if (!temporaryName.empty())
-        ::unlink(temporaryName.c_str());
-    temporaryName.clear();
     buffer.reset();
+    if (temporaryName.empty())
+        return true;
+    const bool removed = ::unlink(temporaryName.c_str()) == 0 || errno == ENOENT;
+    const int error = errno;
+    ACAPI::HoldTemporaryFile(temporaryName.c_str(), false);
+    if (!removed)
+        NoteLeftBehind(error);
+    temporaryName.clear();
+    return removed;
+}
+
+void File::NoteLeftBehind(int error) noexcept {
+    try {
+        const std::string note =
+            "the temporary file " + temporaryName + " is left behind: " + std::strerror(error);
+        failure = failure.empty() ? note : failure + "; " + note;
+    } catch (const std::bad_alloc&) { // the failure's status stays
+    }
 }
 
 GSErrCode File::ReadBin(char* data, USize size, USize* read) {

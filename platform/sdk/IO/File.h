@@ -5,8 +5,10 @@
 //
 // Written files replace their location whole: the bytes go into a new temporary file in the same
 // folder, and only Commit (or Close) puts it in place of the location, once everything written so far
-// has reached it. A file destroyed before that, or whose commit fails, leaves the location as it was
-// and no temporary file behind; so does a crash, where the system gives unnamed files (O_TMPFILE).
+// has reached it and it is closed. A file destroyed before that, or whose commit fails, leaves the
+// location as it was and no temporary file behind; so does a crash, where the system gives unnamed
+// files (O_TMPFILE). A named temporary file is held by the host meanwhile, which removes it when a
+// signal ends the host.
 #pragma once
 
 #include <cstring>
@@ -36,17 +38,20 @@ public:
     ~File() override;
 
     GSErrCode GetStatus() const { return status; }
-    // The first failure with the path and the system's reason, empty while there is none.
+    // The first failure with the path and the system's reason, then any temporary file that could not be
+    // removed; empty while there is none.
     const std::string& GetFailure() const { return failure; }
     // WriteEmptyMode opens a new temporary file beside the location, which stays as it was.
     GSErrCode Open(OpenMode mode, AccessDeniedTreatment treatment = Retry);
     bool IsOpen() const { return descriptor >= 0; }
-    // Written files: writes out the buffer and puts the file in place of the location; it stays open,
-    // and later writes go into the file in place. On any failure the location keeps what it had and
-    // the temporary file is removed.
+    // Written files: writes out the buffer, closes the file and puts it in place of the location. On any
+    // failure the location keeps what it had and the temporary file is removed.
     GSErrCode Commit();
-    // Written files: commits when that has not been done, then closes.
+    // Written files commit; read files close.
     GSErrCode Close();
+    // Written files: drops what was written and not committed, and the location keeps what it had.
+    // False when the temporary file could not be removed; GetFailure then names it.
+    bool Discard() noexcept;
     GSErrCode Flush();
 
     // A write that fits in the buffer is a copy: the geometry sections write millions of records.
@@ -82,7 +87,7 @@ private:
     GSErrCode RecordFailure(GSErrCode code, int error, const char* what);
     GSErrCode OpenTemporary();
     GSErrCode PutInPlace();
-    void Discard() noexcept;
+    void NoteLeftBehind(int error) noexcept;
 
     bool committed = false;
 
