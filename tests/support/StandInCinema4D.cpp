@@ -47,11 +47,12 @@ std::vector<StandInStart> StandInRecords::WaitForStarts(std::size_t count) {
         starts.clear();
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-            if (entry.path().extension() != ".args")
+            if (entry.path().extension() != ".start")
                 continue;
             std::ifstream in(entry.path());
             StandInStart start;
-            in >> start.processId;
+            in >> start.processId >> start.sessionId >> std::hex >> start.blockedSignals >>
+                start.ignoredSignals;
             in.ignore();
             for (std::string line; std::getline(in, line);)
                 start.arguments.push_back(line);
