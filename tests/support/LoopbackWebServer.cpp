@@ -95,7 +95,8 @@ std::vector<WebRequest> LoopbackWebServer::Requests() const {
 }
 
 std::string LoopbackWebServer::Address() const {
-    return "https://" + host + ":" + std::to_string(secure->port);
+    const bool ipv6 = host.find(':') != std::string::npos;
+    return "https://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(secure->port);
 }
 
 std::string LoopbackWebServer::AddressByIp() const {

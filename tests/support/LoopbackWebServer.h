@@ -48,7 +48,7 @@ public:
     // Every request that either server was sent, in order.
     std::vector<WebRequest> Requests() const;
 
-    std::string Address() const;      // "https://HOST:PORT"
+    std::string Address() const;      // "https://HOST:PORT", an IPv6 HOST in brackets
     std::string AddressByIp() const;  // "https://127.0.0.1:PORT" of a "localhost" server: no name
     std::string PlainAddress() const; // "http://127.0.0.1:PORT" of the plain server
     // The certificate to trust, as PEM.
