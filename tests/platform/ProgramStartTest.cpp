@@ -2,7 +2,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <fstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "EnvironmentVariableScope.h"
+#include "ProcessStatus.h"
 #include "ProgramStart.h"
 #include "StandInCinema4D.h"
 #include "TemporaryFolder.h"
@@ -20,11 +20,8 @@ using testsupport::StandInRecords;
 using testsupport::TemporaryFolder;
 
 int ParentOf(int processId) {
-    std::ifstream status("/proc/" + std::to_string(processId) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("PPid:", 0) == 0)
-            return std::stoi(line.substr(5));
-    return -1;
+    const std::string parent = testsupport::ProcessStatus(std::to_string(processId), "PPid");
+    return parent.empty() ? -1 : std::stoi(parent);
 }
 
 // Makes `folder` the working folder for the lifetime of a scope.
@@ -62,11 +59,7 @@ TEST(ProgramStartTest, TheProgramGetsEachArgumentWholeRunsOnAndIsNotOurChild) {
 
 // The signals that this process ignores, as /proc shows them.
 std::uint64_t IgnoredSignals() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("SigIgn:", 0) == 0)
-            return std::stoull(line.substr(7), nullptr, 16);
-    return ~std::uint64_t{0};
+    return std::stoull(testsupport::ProcessStatus("self", "SigIgn"), nullptr, 16);
 }
 
 constexpr std::uint64_t Bit(int signal) {
