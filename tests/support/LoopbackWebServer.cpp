@@ -5,6 +5,7 @@
 #include <cctype>
 #include <chrono>
 #include <netinet/in.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -127,6 +128,12 @@ SilentServer::~SilentServer() {
 
 std::string SilentServer::Address() const {
     return "https://localhost:" + std::to_string(port);
+}
+
+bool SilentServer::WaitForConnection(std::chrono::milliseconds limit) const {
+    // A connection that the system accepted makes the listening socket readable; it stays unanswered.
+    pollfd listening{socket, POLLIN, 0};
+    return ::poll(&listening, 1, static_cast<int>(limit.count())) > 0;
 }
 
 } // namespace testsupport

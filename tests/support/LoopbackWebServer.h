@@ -3,6 +3,7 @@
 // that they are sent), and a server that accepts connections and never answers.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -78,6 +79,8 @@ public:
     SilentServer& operator=(const SilentServer&) = delete;
 
     std::string Address() const; // "https://localhost:PORT"
+    // Whether a client has connected within `limit`.
+    bool WaitForConnection(std::chrono::milliseconds limit) const;
 
 private:
     int socket = -1;
