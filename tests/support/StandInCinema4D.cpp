@@ -34,9 +34,11 @@ bool RecordsInto(int processId, const std::filesystem::path& folder) {
 
 StandInRecords::~StandInRecords() {
     WaitForStarts(0);
+    // SIGKILL, which no signal mask holds back: a stand-in that a faulty start left with its signals
+    // blocked would otherwise stay its whole time, and keep the test runner's output open.
     for (const int processId : seen)
         if (RecordsInto(processId, folder))
-            ::kill(processId, SIGTERM);
+            ::kill(processId, SIGKILL);
     ::unsetenv("KUBRO_C4D_RECORDS");
     ::unsetenv("KUBRO_C4D_STAY_SECONDS");
 }
