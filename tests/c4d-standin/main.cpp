@@ -1,8 +1,10 @@
 // A stand-in Cinema 4D for tests: writes how it was started into a file of its own, then stays
 // running for as long as it is asked to.
 //
-// KUBRO_C4D_RECORDS names a folder; each start writes <folder>/<pid>.args: its process id, then
-// each argument on a line of its own. KUBRO_C4D_STAY_SECONDS keeps it running that long.
+// KUBRO_C4D_RECORDS names a folder; each start writes <folder>/<pid>.start: its process id, its
+// session id, the signals that it started with blocked and those it started ignoring (the hexadecimal
+// SigBlk and SigIgn of /proc/self/status), then each argument on a line of its own.
+// KUBRO_C4D_STAY_SECONDS keeps it running that long.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,15 +14,29 @@
 #include <thread>
 #include <unistd.h>
 
+namespace {
+
+// The value of a line "NAME:\tVALUE" of /proc/self/status.
+std::string StatusValue(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(name + ":"))
+            return line.substr(line.find_first_not_of(" \t", name.size() + 1));
+    return "unknown";
+}
+
+} // namespace
+
 int main(int argumentCount, char** arguments) {
     const char* records = std::getenv("KUBRO_C4D_RECORDS");
     if (records != nullptr && *records != '\0') {
         const std::filesystem::path record =
-            std::filesystem::path(records) / (std::to_string(::getpid()) + ".args");
+            std::filesystem::path(records) / (std::to_string(::getpid()) + ".start");
         const std::filesystem::path partial = record.string() + ".part";
         {
             std::ofstream out(partial);
-            out << ::getpid() << '\n';
+            out << ::getpid() << '\n' << ::getsid(0) << '\n';
+            out << StatusValue("SigBlk") << '\n' << StatusValue("SigIgn") << '\n';
             for (int index = 1; index < argumentCount; ++index)
                 out << arguments[index] << '\n';
         }

@@ -270,6 +270,25 @@ TEST_F(ModelReaderTest, TextureCoordinatesAreFoundByTheirPoint) {
     polygon.GetTextureCoordinate(&nearCorner, &uv);
     EXPECT_EQ(uv.u, 1.0);
     EXPECT_EQ(uv.v, 2.0);
+
+    // A point that shares one or two of its coordinates with the vertex read last is another corner.
+    const struct {
+        Int32 polygon;
+        Int32 readVertex;
+        ModelerAPI::Vertex point;
+        double u, v;
+    } cases[] = {
+        {6, 4, {1, 0, 0}, 1, 0}, // right: vertex 4 is (1, 2, 0), vertex 2 has only y other
+        {6, 4, {1, 2, 3}, 4, 5}, // vertex 8 has only z other
+        {3, 2, {0, 0, 0}, 0, 0}, // front: vertex 2 is (1, 0, 0), vertex 1 has only x other
+    };
+    for (const auto& c : cases) {
+        meshBody.GetPolygon(c.polygon, &polygon);
+        meshBody.GetVertex(c.readVertex, &vertex);
+        polygon.GetTextureCoordinate(&c.point, &uv);
+        EXPECT_EQ(uv.u, c.u) << c.point.x << " " << c.point.y << " " << c.point.z;
+        EXPECT_EQ(uv.v, c.v) << c.point.x << " " << c.point.y << " " << c.point.z;
+    }
 }
 
 TEST_F(ModelReaderTest, APolygonKeepsItsBodyWhenTheBodyObjectIsRefilled) {

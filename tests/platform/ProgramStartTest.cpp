@@ -1,12 +1,15 @@
 // Starting a program detached: its arguments arrive untouched, nothing waits, nothing is left to reap.
 #include <cerrno>
-#include <fstream>
+#include <csignal>
+#include <cstdint>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "EnvironmentVariableScope.h"
+#include "ProcessStatus.h"
 #include "ProgramStart.h"
 #include "StandInCinema4D.h"
 #include "TemporaryFolder.h"
@@ -17,11 +20,8 @@ using testsupport::StandInRecords;
 using testsupport::TemporaryFolder;
 
 int ParentOf(int processId) {
-    std::ifstream status("/proc/" + std::to_string(processId) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("PPid:", 0) == 0)
-            return std::stoi(line.substr(5));
-    return -1;
+    const std::string parent = testsupport::ProcessStatus(std::to_string(processId), "PPid");
+    return parent.empty() ? -1 : std::stoi(parent);
 }
 
 // Makes `folder` the working folder for the lifetime of a scope.
@@ -55,6 +55,46 @@ TEST(ProgramStartTest, TheProgramGetsEachArgumentWholeRunsOnAndIsNotOurChild) {
     EXPECT_TRUE(testsupport::ProcessRuns(starts[0].processId));
     EXPECT_NE(ParentOf(starts[0].processId), ::getpid());
     EXPECT_FALSE(HasChildren());
+}
+
+// The signals that this process ignores, as /proc shows them.
+std::uint64_t IgnoredSignals() {
+    return std::stoull(testsupport::ProcessStatus("self", "SigIgn"), nullptr, 16);
+}
+
+constexpr std::uint64_t Bit(int signal) {
+    return std::uint64_t{1} << (signal - 1);
+}
+
+// The program is no part of the host's session, so that the host's terminal closing or a Ctrl-C
+// there does not reach it, and it starts with no signal blocked and SIGPIPE at its default, whatever
+// the host's own thread blocks and ignores. The host is played by a thread of the test, and SIGPIPE
+// is given back, so that this process keeps its own state.
+TEST(ProgramStartTest, TheProgramStartsInASessionOfItsOwnWithNoSignalBlockedNorSigpipeIgnored) {
+    TemporaryFolder folder;
+    StandInRecords records(folder.Path() / "records"); // it ends at once: a blocked SIGTERM costs nothing
+    const std::uint64_t inherited = IgnoredSignals() & ~Bit(SIGPIPE);
+    int started = -1;
+    std::thread host([&started] {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGCHLD})
+            sigaddset(&blocked, signal);
+        ::pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+        struct sigaction ignore {};
+        struct sigaction previous {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGPIPE, &ignore, &previous);
+        started = os::StartProgramFile(testsupport::InstalledStandIn(true), {});
+        ::sigaction(SIGPIPE, &previous, nullptr);
+    });
+    host.join();
+    ASSERT_EQ(started, 0);
+    const auto starts = records.WaitForStarts(1);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].sessionId, starts[0].processId);
+    EXPECT_EQ(starts[0].blockedSignals, 0u);
+    EXPECT_EQ(starts[0].ignoredSignals, inherited); // what the host's own starter ignored stays so
 }
 
 TEST(ProgramStartTest, AProgramThatCannotStartIsReportedAndLeavesNoChild) {

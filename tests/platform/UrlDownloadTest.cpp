@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <filesystem>
+#include <memory>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -188,47 +189,108 @@ TEST(UrlDownloadTest, ANameIsLookedUpWithoutAThreadAndTheCertificateMustNameIt) 
     }
 }
 
+std::string PortOf(const testsupport::LoopbackWebServer& server) {
+    return server.Address().substr(server.Address().rfind(':') + 1);
+}
+
+struct ProxyCase {
+    std::string proxy;
+    std::string noProxy;
+    DownloadResult result;
+    std::string content;
+};
+
+// Downloads `address` on a thread that can start none, with https_proxy and no_proxy set as the case
+// says, and checks the result and the target afterwards.
+void DownloadThroughProxy(const ProxyCase& c, const std::string& address,
+                          const std::filesystem::path& authorities) {
+    testsupport::TemporaryFolder folder;
+    const std::filesystem::path target = folder.Path() / "version.ini";
+    testsupport::WriteText(target, "old");
+    const int result = testsupport::ResultWithoutThreadStarts([&] {
+        ::setenv("https_proxy", c.proxy.c_str(), 1);
+        ::setenv("no_proxy", c.noProxy.c_str(), 1);
+        const DownloadResult downloaded = os::DownloadToFile({address, target, authorities, {}});
+        ::unsetenv("https_proxy");
+        ::unsetenv("no_proxy");
+        return static_cast<int>(downloaded);
+    });
+    EXPECT_EQ(result, static_cast<int>(c.result)) << c.proxy << " " << c.noProxy;
+    EXPECT_EQ(testsupport::ReadText(target), c.content) << c.proxy << " " << c.noProxy;
+}
+
 // libcurl would read the proxy from the environment and look its name up in a thread: the proxy's
 // host is looked up without one too, the site is reached through it, a proxy that cannot be found is
-// a network failure, and no_proxy still sends a host past the proxy.
+// a network failure, and no_proxy still sends a host past the proxy. A SOCKS proxy of a kind that
+// takes only addresses is sent the site's address, looked up here as well; the kinds that take names
+// are sent the name.
 TEST(UrlDownloadTest, AProxyIsLookedUpWithoutAThread) {
     const std::string name = OwnResolvableHostName();
     if (name.empty())
         GTEST_SKIP() << "this machine's name does not resolve";
     testsupport::LoopbackWebServer server(name, name);
     testsupport::TunnellingProxy proxy(name);
+    testsupport::TunnellingProxy socks(name, testsupport::ProxyKind::Socks);
     const std::string body = "version=2.63\n";
     server.Serve("/version.ini", {.body = body});
-    const std::string site = name + ":" + server.Address().substr(server.Address().rfind(':') + 1);
-    struct Case {
-        std::string proxy;
-        std::string noProxy;
-        DownloadResult result;
-        std::string content;
-    };
-    const Case cases[] = {
+    const std::string site = name + ":" + PortOf(server);
+    const std::string socksPlace = name + ":" + std::to_string(socks.Port());
+    const ProxyCase cases[] = {
         {"http://" + name + ":" + std::to_string(proxy.Port()), "", DownloadResult::Done, body},
         {name + ":" + std::to_string(proxy.Port()), "localhost", DownloadResult::Done, body},
         {"http://no-such-proxy.invalid:3128", "", DownloadResult::NetworkFailed, "old"},
         {"http://no-such-proxy.invalid:3128", "." + name, DownloadResult::Done, body},
+        {"socks5://" + socksPlace, "", DownloadResult::Done, body},
+        {"socks4://" + socksPlace, "", DownloadResult::Done, body},
+        {"socks5h://" + socksPlace, "", DownloadResult::Done, body},
+        {"socks4a://" + socksPlace, "", DownloadResult::Done, body},
     };
-    for (const Case& c : cases) {
-        testsupport::TemporaryFolder folder;
-        const std::filesystem::path target = folder.Path() / "version.ini";
-        testsupport::WriteText(target, "old");
-        const int result = testsupport::ResultWithoutThreadStarts([&] {
-            ::setenv("https_proxy", c.proxy.c_str(), 1);
-            ::setenv("no_proxy", c.noProxy.c_str(), 1);
-            const DownloadResult downloaded =
-                os::DownloadToFile({server.Address() + "/version.ini", target, server.CertificateFile(), {}});
-            ::unsetenv("https_proxy");
-            ::unsetenv("no_proxy");
-            return static_cast<int>(downloaded);
-        });
-        EXPECT_EQ(result, static_cast<int>(c.result)) << c.proxy << " " << c.noProxy;
-        EXPECT_EQ(testsupport::ReadText(target), c.content) << c.proxy << " " << c.noProxy;
-    }
+    for (const ProxyCase& c : cases)
+        DownloadThroughProxy(c, server.Address() + "/version.ini", server.CertificateFile());
     EXPECT_EQ(proxy.Targets(), (std::vector<std::string>{site, site}));
+    const std::vector<std::string> places = socks.Targets();
+    ASSERT_EQ(places.size(), 4u);
+    for (const std::string& addressed : {places[0], places[1]}) {
+        EXPECT_NE(addressed, site);
+        EXPECT_TRUE(addressed.ends_with(":" + PortOf(server))) << addressed;
+    }
+    EXPECT_EQ(places[2], site);
+    EXPECT_EQ(places[3], site);
+}
+
+// Behind an http proxy the site's name is the proxy's to find: a name that only the proxy knows
+// reaches the site, also when no_proxy names a domain that the name merely ends like.
+TEST(UrlDownloadTest, BehindAProxyTheSitesNameIsTheProxysToFind) {
+    const std::string alias = "myexample.invalid";
+    testsupport::LoopbackWebServer server("localhost", alias);
+    testsupport::TunnellingProxy proxy("127.0.0.1", testsupport::ProxyKind::Http, {{alias, "127.0.0.1"}});
+    const std::string body = "version=2.63\n";
+    server.Serve("/version.ini", {.body = body});
+    const std::string site = alias + ":" + PortOf(server);
+    const std::string proxyAddress = "http://127.0.0.1:" + std::to_string(proxy.Port());
+    for (const std::string noProxy : {"", "example.invalid", "localhost,.example.invalid"})
+        DownloadThroughProxy({proxyAddress, noProxy, DownloadResult::Done, body},
+                             "https://" + site + "/version.ini", server.CertificateFile());
+    EXPECT_EQ(proxy.Targets(), (std::vector<std::string>(3, site)));
+}
+
+// An IPv6 address in brackets is no name to look up.
+TEST(UrlDownloadTest, AnIpv6AddressIsReachedAsItIs) {
+    std::unique_ptr<testsupport::LoopbackWebServer> server;
+    try {
+        server = std::make_unique<testsupport::LoopbackWebServer>("::1", "::1");
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << "no server on ::1: " << error.what();
+    }
+    server->Serve("/version.ini", {.body = "version=2.63\n"});
+    testsupport::TemporaryFolder folder;
+    const std::filesystem::path target = folder.Path() / "version.ini";
+    const int result = testsupport::ResultWithoutThreadStarts([&] {
+        return static_cast<int>(
+            os::DownloadToFile({server->Address() + "/version.ini", target, server->CertificateFile(), {}}));
+    });
+    EXPECT_EQ(result, static_cast<int>(DownloadResult::Done)) << server->Address();
+    EXPECT_EQ(testsupport::ReadText(target), "version=2.63\n");
 }
 
 TEST(UrlDownloadTest, AFolderThatCannotTakeTheFileIsNoDownload) {

@@ -66,6 +66,21 @@ private:
     std::vector<std::size_t> headers;
 };
 
+// A program without resources given a resource section that holds one identifier record of `size`
+// bytes: the deliverable's own section has no room for a larger one.
+std::vector<unsigned char> WithIdentifierOfSize(const std::filesystem::path& folder, std::uint32_t size) {
+    const KHResourceHeader header{KH_IDENTIFIER_TYPE, KH_IDENTIFIER_NUMBER, size};
+    std::string section(sizeof header + size, '\0');
+    std::memcpy(section.data(), &header, sizeof header);
+    const std::filesystem::path contents = folder / "section", program = folder / "larger record";
+    testsupport::WriteText(contents, section);
+    const testsupport::ProgramResult added = testsupport::RunProgram(
+        {KUBRO_OBJCOPY, "--add-section", std::string(KH_RESOURCE_SECTION) + "=" + contents.string(),
+         testsupport::BuiltProgram("tests/kubro-c4d-standin"), program.string()});
+    EXPECT_EQ(added.exitStatus, 0) << added.output;
+    return testsupport::ReadBytes(program);
+}
+
 TEST(AddOnIdentifierTest, AFileWithoutAWholeRecordOfTheHostsSizeIsRefused) {
     testsupport::TemporaryFolder folder;
     const ChangedDeliverable deliverable;
@@ -80,6 +95,8 @@ TEST(AddOnIdentifierTest, AFileWithoutAWholeRecordOfTheHostsSizeIsRefused) {
          "it carries no add-on identifier record (MDID 32500)"},
         {"8 bytes", deliverable.With([](KHResourceHeader& header) { header.size = 8; }),
          "its add-on identifier record (MDID 32500) has 8 bytes, not 12"},
+        {"16 bytes", WithIdentifierOfSize(folder.Path(), 16),
+         "its add-on identifier record (MDID 32500) has 16 bytes, not 12"},
         {"past its section", deliverable.With([](KHResourceHeader& header) { header.size = 1000; }),
          "a resource record runs past the end of its section"},
         {"truncated", deliverable.Truncated(), "runs past the end of the file"},

@@ -203,6 +203,7 @@ TEST_F(KubroHostTest, EveryBadInputIsRefusedWithAMessageAndItsStatus) {
          64,
          "kubro-host: menu 0: the add-on's menu has no item 0; its items are 1 \"Send 3D to CINEMA 4D\", 2 "
          "\"-\""},
+        {"menu item", {"menu", "7"}, "", 64, "has no item 7; its items are"}, // one past the last
         {"menu item", {"menu", "99"}, "", 64, "has no item 99; its items are"},
         {"menu item", {"menu", "-1"}, "", 64, "has no item -1; its items are"},
         {"store fails",
@@ -289,6 +290,7 @@ TEST_F(KubroHostTest, TheDebugOutputComesAsItIsWrittenWithVerboseAndOnce) {
     const std::size_t first = run.output.find(line);
     ASSERT_NE(first, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(line, first + 1), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("debug: \n"), std::string::npos) << run.output; // no empty line
 }
 
 TEST_F(KubroHostTest, AClosedPipeEndsNoExport) {

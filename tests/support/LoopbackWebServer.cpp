@@ -5,6 +5,7 @@
 #include <cctype>
 #include <chrono>
 #include <netinet/in.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -95,7 +96,8 @@ std::vector<WebRequest> LoopbackWebServer::Requests() const {
 }
 
 std::string LoopbackWebServer::Address() const {
-    return "https://" + host + ":" + std::to_string(secure->port);
+    const bool ipv6 = host.find(':') != std::string::npos;
+    return "https://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(secure->port);
 }
 
 std::string LoopbackWebServer::AddressByIp() const {
@@ -126,6 +128,12 @@ SilentServer::~SilentServer() {
 
 std::string SilentServer::Address() const {
     return "https://localhost:" + std::to_string(port);
+}
+
+bool SilentServer::WaitForConnection(std::chrono::milliseconds limit) const {
+    // A connection that the system accepted makes the listening socket readable; it stays unanswered.
+    pollfd listening{socket, POLLIN, 0};
+    return ::poll(&listening, 1, static_cast<int>(limit.count())) > 0;
 }
 
 } // namespace testsupport

@@ -3,6 +3,7 @@
 // that they are sent), and a server that accepts connections and never answers.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -48,7 +49,7 @@ public:
     // Every request that either server was sent, in order.
     std::vector<WebRequest> Requests() const;
 
-    std::string Address() const;      // "https://HOST:PORT"
+    std::string Address() const;      // "https://HOST:PORT", an IPv6 HOST in brackets
     std::string AddressByIp() const;  // "https://127.0.0.1:PORT" of a "localhost" server: no name
     std::string PlainAddress() const; // "http://127.0.0.1:PORT" of the plain server
     // The certificate to trust, as PEM.
@@ -78,6 +79,8 @@ public:
     SilentServer& operator=(const SilentServer&) = delete;
 
     std::string Address() const; // "https://localhost:PORT"
+    // Whether a client has connected within `limit`.
+    bool WaitForConnection(std::chrono::milliseconds limit) const;
 
 private:
     int socket = -1;

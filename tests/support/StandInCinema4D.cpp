@@ -34,9 +34,11 @@ bool RecordsInto(int processId, const std::filesystem::path& folder) {
 
 StandInRecords::~StandInRecords() {
     WaitForStarts(0);
+    // SIGKILL, which no signal mask holds back: a stand-in that a faulty start left with its signals
+    // blocked would otherwise stay its whole time, and keep the test runner's output open.
     for (const int processId : seen)
         if (RecordsInto(processId, folder))
-            ::kill(processId, SIGTERM);
+            ::kill(processId, SIGKILL);
     ::unsetenv("KUBRO_C4D_RECORDS");
     ::unsetenv("KUBRO_C4D_STAY_SECONDS");
 }
@@ -47,11 +49,12 @@ std::vector<StandInStart> StandInRecords::WaitForStarts(std::size_t count) {
         starts.clear();
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-            if (entry.path().extension() != ".args")
+            if (entry.path().extension() != ".start")
                 continue;
             std::ifstream in(entry.path());
             StandInStart start;
-            in >> start.processId;
+            in >> start.processId >> start.sessionId >> std::hex >> start.blockedSignals >>
+                start.ignoredSignals;
             in.ignore();
             for (std::string line; std::getline(in, line);)
                 start.arguments.push_back(line);

@@ -2,6 +2,7 @@
 // what each start of it recorded.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@ namespace testsupport {
 
 struct StandInStart {
     int processId = 0;
+    int sessionId = 0;
+    std::uint64_t blockedSignals = 0; // bit N-1 for signal N, as /proc shows them
+    std::uint64_t ignoredSignals = 0;
     std::vector<std::string> arguments;
 };
 

@@ -1,5 +1,6 @@
 #include "TestCertificate.h"
 
+#include <arpa/inet.h>
 #include <cstdio>
 #include <stdexcept>
 
@@ -25,6 +26,11 @@ void AddExtension(X509* certificate, int nid, const char* value) {
     X509_EXTENSION_free(extension);
 }
 
+bool IsAddress(const std::string& host) {
+    unsigned char address[sizeof(in6_addr)];
+    return inet_pton(AF_INET, host.c_str(), address) == 1 || inet_pton(AF_INET6, host.c_str(), address) == 1;
+}
+
 } // namespace
 
 TestCertificate::TestCertificate(const std::string& host)
@@ -43,7 +49,7 @@ TestCertificate::TestCertificate(const std::string& host)
     Require(X509_set_issuer_name(cert, name) == 1, "issuer");
     AddExtension(cert, NID_basic_constraints, "critical,CA:TRUE");
     AddExtension(cert, NID_subject_key_identifier, "hash");
-    AddExtension(cert, NID_subject_alt_name, ("DNS:" + host).c_str());
+    AddExtension(cert, NID_subject_alt_name, ((IsAddress(host) ? "IP:" : "DNS:") + host).c_str());
     Require(X509_sign(cert, key.get(), EVP_sha256()) > 0, "signature");
 }
 

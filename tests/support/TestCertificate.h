@@ -1,6 +1,6 @@
 // A self-signed certificate authority and server certificate in one, made for a test: it names one
-// host ("localhost" unless told otherwise) and no address (not 127.0.0.1), so that a host name check
-// can be seen to fail.
+// host ("localhost" unless told otherwise), and an address only when it is given one (never 127.0.0.1
+// for "localhost"), so that a host name check can be seen to fail.
 #pragma once
 
 #include <filesystem>
