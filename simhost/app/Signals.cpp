@@ -2,8 +2,9 @@
 
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
+
+#include "StandardStreams.h"
 
 namespace simhost {
 
@@ -57,9 +58,7 @@ public:
 } // namespace
 
 void KeepOutputsSafe() {
-    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor)
-        if (::fcntl(descriptor, F_GETFD) < 0)
-            ::open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    os::HoldClosedStandardStreams();
     struct sigaction action {};
     action.sa_handler = OnBrokenPipe;
     sigemptyset(&action.sa_mask);

@@ -8,7 +8,7 @@ namespace simhost {
 
 // A reader that went away never ends the program: a write to a closed pipe fails instead (the
 // programs it starts still get the usual SIGPIPE). A closed standard stream is opened on /dev/null,
-// so that no file that the program opens takes its number.
+// so that no file that the program opens takes its number (os::HoldClosedStandardStreams).
 void KeepOutputsSafe();
 
 // Ctrl-C asks the export to cancel at its next poll and a second Ctrl-C ends the program; at a

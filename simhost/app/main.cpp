@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "ProgressDisplay.h"
 #include "ScriptAnswers.h"
+#include "StandardStreams.h"
 #include "Signals.h"
 #include "TerminalAnswers.h"
 
@@ -78,9 +79,8 @@ void WarnOfLeftOverAnswers(const DialogAnswerer* answerer, const std::filesystem
                  (left.size() == 1 ? " answer was" : " answers were") + " not used: " + listed);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The whole run, to its exit status.
+int Run(int argc, char** argv) {
     KeepOutputsSafe();
     CLI::App program{
         "Plays the building-modelling host for the Kubro exporter add-on: loads a deliverable and "
@@ -160,4 +160,10 @@ int main(int argc, char** argv) {
         PrintMessage(error.what());
         return error.exitStatus;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return os::CheckedStandardOutput("kubro-host", Run(argc, argv));
 }

@@ -310,7 +310,8 @@ TEST_F(KubroHostTest, AClosedPipeEndsNoExport) {
     }
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    // The stream is written; the "wrote" line that no reader took makes the status a failure.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
     EXPECT_FALSE(Stream("piped.kubro").empty());
 }
 
