@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "ExitStatus.h"
 #include "Messages.h"
+#include "Printable.h"
 
 namespace simhost {
 
@@ -33,7 +34,7 @@ int SaveAs(HostSession& session, const std::filesystem::path& target) {
     if (status == ExitSuccess) {
         std::error_code error;
         const auto size = std::filesystem::file_size(absolute, error);
-        std::printf("wrote %s (%ju bytes)\n", target.c_str(),
+        std::printf("wrote %s (%ju bytes)\n", Printable(target.string()).c_str(),
                     error ? uintmax_t{0} : static_cast<uintmax_t>(size));
     }
     return status;

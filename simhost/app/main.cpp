@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -11,10 +12,11 @@
 #include "ExitStatus.h"
 #include "HostSession.h"
 #include "Messages.h"
+#include "Printable.h"
 #include "ProgressDisplay.h"
 #include "ScriptAnswers.h"
-#include "StandardStreams.h"
 #include "Signals.h"
+#include "StandardStreams.h"
 #include "TerminalAnswers.h"
 
 namespace {
@@ -49,11 +51,18 @@ std::unique_ptr<DialogAnswerer> ChooseAnswerer(const AnswerOptions& options) {
     return nullptr; // a dialog then ends unanswered, with a line that names the options
 }
 
+// Each line of an alert's text as a line of its own.
+void PrintAlertLines(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        std::fprintf(stderr, "alert: %s\n", Printable(line).c_str());
+}
+
 void ShowAlerts(HostLibrary& host) {
     host.Environment().answerAlert = [](const AlertRecord& alert) {
-        std::fprintf(stderr, "alert: %s: %s\n", alert.title.c_str(), alert.largeText.c_str());
+        PrintAlertLines(alert.title + ": " + alert.largeText);
         if (!alert.smallText.empty())
-            std::fprintf(stderr, "alert: %s\n", alert.smallText.c_str());
+            PrintAlertLines(alert.smallText);
         return 1;
     };
 }
@@ -124,7 +133,11 @@ int Run(int argc, char** argv) {
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        const int status = program.exit(error);
+        // Its refusals quote the command line.
+        std::ostringstream out, refusal;
+        const int status = program.exit(error, out, refusal);
+        std::cout << PrintableLines(out.str());
+        std::cerr << PrintableLines(refusal.str());
         return status == 0 ? ExitSuccess : ExitUsage;
     }
     if (generationOption->count() > 0)

@@ -1,12 +1,13 @@
 #include "JsonInput.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "Printable.h"
 
 namespace simhost {
 
@@ -161,22 +162,6 @@ ParsedJson ParseJson(std::string_view text, const std::string& source) {
         return !starts || static_cast<std::size_t>(depth) < MaxJsonDepth;
     });
     return parsed;
-}
-
-std::string Printable(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            shown += escaped;
-        } else {
-            shown += character;
-        }
-    }
-    return shown;
 }
 
 } // namespace simhost

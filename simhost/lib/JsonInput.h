@@ -48,7 +48,4 @@ struct ParsedJson {
 // Throws JsonInputError naming `source` and the byte where a text that is not JSON goes wrong.
 ParsedJson ParseJson(std::string_view text, const std::string& source);
 
-// The text as one line that prints whole: control characters, NUL among them, as \u00XX.
-std::string Printable(std::string_view text);
-
 } // namespace simhost

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "JsonInput.h"
+#include "Printable.h"
 
 namespace simhost {
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numeric>
 
+#include "Printable.h"
+
 namespace simhost {
 
 namespace {
@@ -76,7 +78,7 @@ std::string Shown(const DialogItemState& item) {
 } // namespace
 
 void TerminalAnswers::Draw(const DialogSession& dialog) {
-    out << "\n== dialog " << dialog.Number() << " \"" << dialog.Title() << "\"\n";
+    out << "\n== dialog " << dialog.Number() << " \"" << Printable(dialog.Title()) << "\"\n";
     // Top to bottom and left to right, as the resource places the items.
     std::vector<std::size_t> order(dialog.Items().size());
     std::iota(order.begin(), order.end(), 0);
@@ -89,7 +91,7 @@ void TerminalAnswers::Draw(const DialogSession& dialog) {
         const DialogItemState& item = dialog.Items()[index];
         char head[48];
         std::snprintf(head, sizeof head, "  %3zu  %-13s", index + 1, ItemKindName(item.kind));
-        out << head << Shown(item) << (item.enabled ? "" : "  (disabled)") << "\n";
+        out << head << Printable(Shown(item)) << (item.enabled ? "" : "  (disabled)") << "\n";
     }
 }
 
@@ -153,7 +155,7 @@ void TerminalAnswers::AnswerDialog(DialogSession& dialog) {
             continue;
         const std::string refusal = Act(dialog, line);
         if (!refusal.empty())
-            out << "refused: " << refusal << "\n";
+            out << "refused: " << PrintableLines(refusal) << "\n";
         else if (dialog.IsOpen() && line != "show")
             Draw(dialog);
     }
@@ -162,10 +164,10 @@ void TerminalAnswers::AnswerDialog(DialogSession& dialog) {
 
 std::optional<std::filesystem::path> TerminalAnswers::AnswerFileDialog(const FileDialogRequest& request) {
     static const char* const types[] = {"open a file", "save a file", "choose a folder"};
-    out << "\n== file dialog \"" << request.title << "\" ("
+    out << "\n== file dialog \"" << Printable(request.title) << "\" ("
         << (request.type >= 0 && request.type <= 2 ? types[request.type] : "?") << ")";
     for (const std::string& filter : request.filters)
-        out << " [" << filter << "]";
+        out << " [" << Printable(filter) << "]";
     out << "\npath (empty to cancel)> " << std::flush;
     std::string line;
     const Input input = ReadLine(line);
