@@ -32,6 +32,7 @@ int SaveAs(HostSession& session, const std::filesystem::path& target) {
         ReportResult(session, session.Host().Registered().Save3D(fileTypes.front().refCon, absolute),
                      "save-as " + target.string());
     if (status == ExitSuccess) {
+        TellUnseenCancel(session, "save-as " + target.string());
         std::error_code error;
         const auto size = std::filesystem::file_size(absolute, error);
         std::printf("wrote %s (%ju bytes)\n", Printable(target.string()).c_str(),

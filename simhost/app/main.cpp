@@ -88,6 +88,12 @@ void WarnOfLeftOverAnswers(const DialogAnswerer* answerer, const std::filesystem
                  (left.size() == 1 ? " answer was" : " answers were") + " not used: " + listed);
 }
 
+// Debug output that a successful command did not show: the user learns that it is there.
+void MentionDebugOutput(HostLibrary& host, bool verbose) {
+    if (!verbose && host.Environment().debugOutput.find_first_not_of('\n') != std::string::npos)
+        PrintMessage("the add-on wrote debug output; -v shows it");
+}
+
 // The whole run, to its exit status.
 int Run(int argc, char** argv) {
     KeepOutputsSafe();
@@ -162,6 +168,8 @@ int Run(int argc, char** argv) {
         CancelOnInterrupt(session.Host().Progress());
         const int status = run.action(session);
         flushDebug();
+        if (status == ExitSuccess)
+            MentionDebugOutput(session.Host(), verbose);
         WarnOfLeftOverAnswers(answerer.get(), answers.file);
         return status;
     } catch (const AnswerError& error) {

@@ -229,6 +229,11 @@ TEST_F(KubroHostTest, EveryBadInputIsRefusedWithAMessageAndItsStatus) {
          64,
          "answers.json: /answers/0/actions/0: item 6 has no entry \"" + std::string(60, 'x') +
              "... (5000000 bytes)\"\n"},
+        {"debug output after a success",
+         {"--prefs", "ANSWERS", "--accept", "settings"},
+         R"({"domain 0": {"Kubro": {"Export Unit": 9}}})",
+         0,
+         "kubro-host: the add-on wrote debug output; -v shows it\n"},
         {"answers left",
          {"--answers", "ANSWERS", "settings"},
          R"({"answers": [{"dialog": 32505, "actions": [{"click": 1}]}, {"fileDialog": null}]})",
