@@ -7,9 +7,12 @@
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
+#include "StandardStreams.h"
 #include "scene/AssimpSceneReader.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: kubro-assimp-import FILE\n");
         return 64;
@@ -27,4 +30,10 @@ int main(int argc, char** argv) {
     }
     std::printf("%u meshes, %llu vertices, %llu faces\n", scene->mNumMeshes, vertices, faces);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return os::CheckedStandardOutput("kubro-assimp-import", Run(argc, argv));
 }

@@ -12,6 +12,7 @@
 #include "ExportRun.h"
 #include "GS/Exceptions.h"
 #include "HostLibrary.h"
+#include "StandardStreams.h"
 #include "SyntheticModel.h"
 #include "TestGeneration.h"
 #include "scene/SampleBuilding.h"
@@ -41,9 +42,8 @@ void PrintDebugOutput(const std::string& output) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The whole run, to its exit status.
+int Run(int argc, char** argv) {
     CLI::App app{
         "Exports a model with the add-on's code and compares the time with a raw write of the same bytes."};
     long triangles = 0;
@@ -162,4 +162,10 @@ int main(int argc, char** argv) {
         residentBefore / 1024.0, residentAfterExport / 1024.0,
         residentAfterExport / 1024.0 - MiB(static_cast<double>(modelBytes)));
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return os::CheckedStandardOutput("kubro-export-bench", Run(argc, argv));
 }

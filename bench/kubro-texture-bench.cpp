@@ -17,6 +17,7 @@
 
 #include "ExportRun.h"
 #include "RunProgram.h"
+#include "StandardStreams.h"
 #include "TemporaryFolder.h"
 #include "TestGeneration.h"
 #include "TextureModel.h"
@@ -73,9 +74,8 @@ std::pair<double, std::uintmax_t> CjpegSeconds(const std::vector<std::filesystem
     return {std::chrono::duration<double>(Clock::now() - start).count(), bytes};
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The whole run, to its exit status.
+int Run(int argc, char** argv) {
     CLI::App app{
         "Exports a model of large textures with the JPEG path and compares the time with libjpeg-turbo's "
         "own encoders on the same pixels."};
@@ -167,4 +167,10 @@ int main(int argc, char** argv) {
     else
         std::printf("tjbench:      gave no compression rate\n");
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return os::CheckedStandardOutput("kubro-texture-bench", Run(argc, argv));
 }

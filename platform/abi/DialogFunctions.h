@@ -72,6 +72,10 @@ typedef int16_t (*KHDialogCallback)(void* context, int16_t message, int16_t dial
 #define KH_FILEDIALOG_SAVE 1
 #define KH_FILEDIALOG_OPENFOLDER 2
 
+/* The number of the file type of programs (files that may be executed, whatever their names), which
+ * has no MIME text: a file dialog's filter gives it as "8". */
+#define KH_FILETYPE_PROGRAM 8
+
 typedef struct KHFileDialogRequest {
     int32_t type; /* KH_FILEDIALOG_... */
     const char* title;

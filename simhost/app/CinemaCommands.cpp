@@ -6,6 +6,7 @@
 
 #include "Commands.h"
 #include "EnvironmentFunctions.h"
+#include "ExitStatus.h"
 
 namespace simhost {
 
@@ -26,7 +27,10 @@ void AddSendCommand(CLI::App& program, CommandRun& run) {
     command->callback([&run, window] {
         run.action = [window](HostSession& session) {
             session.Host().Environment().currentWindow = {*window, 0};
-            return RunMenuItem(session, SendMenuItem, "send");
+            const int status = RunMenuItem(session, SendMenuItem, "send");
+            if (status == ExitSuccess)
+                TellUnseenCancel(session, "send");
+            return status;
         };
     });
 }

@@ -30,6 +30,10 @@ void AddForgetC4DCommand(CLI::App& program, CommandRun& run);
 // refused dialog answer (64), a cancel (2) or a failure (1) with the error's name.
 int ReportResult(HostSession& session, KHErr result, const std::string& what);
 
+// After an export that succeeded: a Ctrl-C that came too late to cancel it is told, so that the user
+// does not take the stream for unwritten.
+void TellUnseenCancel(HostSession& session, const std::string& what);
+
 // Chooses item `itemIndex` of the add-on's menu and reports its result.
 int RunMenuItem(HostSession& session, int32_t itemIndex, const std::string& what);
 

@@ -4,6 +4,7 @@
 
 #include "Commands.h"
 #include "ExitStatus.h"
+#include "Printable.h"
 
 namespace simhost {
 
@@ -28,24 +29,26 @@ std::string MenuText(const std::string& text) {
 
 int Describe(HostSession& session) {
     const Registrations& registered = session.Host().Registered();
-    std::printf("%s\n%s\n\nloaded from %s (generation %d)\n", session.Description().name,
-                session.Description().description, session.Deliverable().c_str(),
-                session.Host().Generation());
+    std::printf("%s\n%s\n\nloaded from %s (generation %d)\n", Printable(session.Description().name).c_str(),
+                PrintableLines(session.Description().description).c_str(),
+                Printable(session.Deliverable().string()).c_str(), session.Host().Generation());
     const KHAddOnIdentifier& identifier = session.Identifier();
     std::printf("identifier record (MDID %d): maker %u, add-on %u, reserved %u\n", KH_IDENTIFIER_NUMBER,
                 identifier.makerId, identifier.addOnId, identifier.reserved);
     for (const FileTypeRecord& type : registered.fileTypes)
         std::printf("\nfile type \"%s\": extension .%s, type '%s', creator '%s', refCon %d, icon %d, method "
                     "flags %d\n",
-                    type.description.c_str(), type.extension.c_str(), FourCharacters(type.fileType).c_str(),
-                    FourCharacters(type.creator).c_str(), type.refCon, type.iconResID, type.methodFlags);
+                    Printable(type.description).c_str(), Printable(type.extension).c_str(),
+                    FourCharacters(type.fileType).c_str(), FourCharacters(type.creator).c_str(), type.refCon,
+                    type.iconResID, type.methodFlags);
     for (const MenuRecord& menu : registered.menus) {
         std::printf("\nmenu \"%s\" (string list %d, prompts %d, position %d, flags %d)\n",
-                    menu.items.empty() ? "" : menu.items.front().c_str(), menu.menuStrResID,
+                    Printable(menu.items.empty() ? "" : menu.items.front()).c_str(), menu.menuStrResID,
                     menu.promptStrResID, menu.position, menu.flags);
         for (std::size_t i = 1; i < menu.items.size(); ++i) {
             const std::string prompt = i < menu.prompts.size() ? menu.prompts[i] : "";
-            std::printf("  %zu  %-50s %s\n", i, MenuText(menu.items[i]).c_str(), prompt.c_str());
+            std::printf("  %zu  %-50s %s\n", i, Printable(MenuText(menu.items[i])).c_str(),
+                        Printable(prompt).c_str());
         }
     }
     return ExitSuccess;

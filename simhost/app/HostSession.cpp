@@ -61,9 +61,28 @@ std::filesystem::path BuiltDeliverable(int generation) {
            ("KUBRO_export_ac" + std::to_string(generation) + "_x64.so");
 }
 
+namespace {
+
+// A build makes the deliverables of the generations that it is asked for: scripts/run makes only the
+// default one.
+void RequireBuilt(const std::filesystem::path& deliverable) {
+    std::error_code error;
+    if (std::filesystem::exists(deliverable, error) || error)
+        return;
+    const std::filesystem::path build = ProgramFolder().parent_path();
+    throw SessionError("cannot load the add-on: " + deliverable.string() +
+                           " is not built; build it with: cmake --build " + build.string() + " --target " +
+                           deliverable.stem().string(),
+                       ExitFailure);
+}
+
+} // namespace
+
 HostSession::HostSession(const SessionOptions& options) {
     deliverable = options.addon.empty() ? BuiltDeliverable(options.generation.value_or(DefaultGeneration))
                                         : options.addon;
+    if (options.addon.empty())
+        RequireBuilt(deliverable);
     // As a host does, it reads the identifier record from the file before it runs any of the add-on's code.
     try {
         identifier = ReadAddOnIdentifier(deliverable);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "JsonInput.h"
+#include "Printable.h"
 
 namespace simhost {
 

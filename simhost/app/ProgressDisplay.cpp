@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "Printable.h"
+
 namespace simhost {
 
 namespace {
@@ -41,10 +43,10 @@ void ShowProgress(ProgressWindow& window, bool onTerminal) {
     window.observer = [state, onTerminal](const ProgressEvent& event) {
         switch (event.kind) {
         case ProgressEvent::Kind::Init:
-            state->title = event.title;
+            state->title = Printable(event.title);
             break;
         case ProgressEvent::Kind::Phase:
-            state->phase = event.title;
+            state->phase = Printable(event.title);
             state->maximum = event.number;
             state->lastStep = -1;
             if (onTerminal)

@@ -42,6 +42,11 @@ int ReportResult(HostSession& session, KHErr result, const std::string& what) {
     return ExitFailure;
 }
 
+void TellUnseenCancel(HostSession& session, const std::string& what) {
+    if (session.Host().Progress().CancelUnseen())
+        PrintMessage(what + ": the cancel came after the export's last poll, so the stream was written");
+}
+
 int RunMenuItem(HostSession& session, int32_t itemIndex, const std::string& what) {
     const auto& menus = session.Host().Registered().menus;
     if (menus.empty()) {

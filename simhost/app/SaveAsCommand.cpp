@@ -6,6 +6,7 @@
 #include "ExitStatus.h"
 #include "Messages.h"
 #include "OwnInputs.h"
+#include "Printable.h"
 
 namespace simhost {
 
@@ -38,9 +39,10 @@ int SaveAs(HostSession& session, const std::filesystem::path& target) {
         ReportResult(session, session.Host().Registered().Save3D(fileTypes.front().refCon, absolute),
                      "save-as " + target.string());
     if (status == ExitSuccess) {
+        TellUnseenCancel(session, "save-as " + target.string());
         std::error_code error;
         const auto size = std::filesystem::file_size(absolute, error);
-        std::printf("wrote %s (%ju bytes)\n", target.c_str(),
+        std::printf("wrote %s (%ju bytes)\n", Printable(target.string()).c_str(),
                     error ? uintmax_t{0} : static_cast<uintmax_t>(size));
     }
     return status;

@@ -2,9 +2,9 @@
 
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
+#include "StandardStreams.h"
 #include "TemporaryFiles.h"
 
 namespace simhost {
@@ -81,9 +81,7 @@ public:
 } // namespace
 
 void KeepOutputsSafe() {
-    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor)
-        if (::fcntl(descriptor, F_GETFD) < 0)
-            ::open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    os::HoldClosedStandardStreams();
     Handle(SIGPIPE, Ignore, SA_RESTART);
     Handle(SIGXFSZ, Ignore, SA_RESTART);
 }

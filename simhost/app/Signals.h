@@ -10,7 +10,7 @@ namespace simhost {
 // A reader that went away never ends the program: a write to a closed pipe fails instead, as does a
 // write past the file size limit (the programs it starts still get the usual SIGPIPE and SIGXFSZ).
 // A closed standard stream is opened on /dev/null, so that no file that the program opens takes its
-// number.
+// number (os::HoldClosedStandardStreams).
 void KeepOutputsSafe();
 
 // SIGTERM and SIGHUP remove the temporary files that the add-on holds before they end the program.

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <sstream>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -12,9 +13,11 @@
 #include "ExitStatus.h"
 #include "HostSession.h"
 #include "Messages.h"
+#include "Printable.h"
 #include "ProgressDisplay.h"
 #include "ScriptAnswers.h"
 #include "Signals.h"
+#include "StandardStreams.h"
 #include "TerminalAnswers.h"
 
 namespace {
@@ -49,11 +52,18 @@ std::unique_ptr<DialogAnswerer> ChooseAnswerer(const AnswerOptions& options) {
     return nullptr; // a dialog then ends unanswered, with a line that names the options
 }
 
+// Each line of an alert's text as a line of its own.
+void PrintAlertLines(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        std::fprintf(stderr, "alert: %s\n", Printable(line).c_str());
+}
+
 void ShowAlerts(HostLibrary& host) {
     host.Environment().answerAlert = [](const AlertRecord& alert) {
-        std::fprintf(stderr, "alert: %s: %s\n", alert.title.c_str(), alert.largeText.c_str());
+        PrintAlertLines(alert.title + ": " + alert.largeText);
         if (!alert.smallText.empty())
-            std::fprintf(stderr, "alert: %s\n", alert.smallText.c_str());
+            PrintAlertLines(alert.smallText);
         return 1;
     };
 }
@@ -79,9 +89,14 @@ void WarnOfLeftOverAnswers(const DialogAnswerer* answerer, const std::filesystem
                  (left.size() == 1 ? " answer was" : " answers were") + " not used: " + listed);
 }
 
-} // namespace
+// Debug output that a successful command did not show: the user learns that it is there.
+void MentionDebugOutput(HostLibrary& host, bool verbose) {
+    if (!verbose && host.Environment().debugOutput.find_first_not_of('\n') != std::string::npos)
+        PrintMessage("the add-on wrote debug output; -v shows it");
+}
 
-int main(int argc, char** argv) {
+// The whole run, to its exit status.
+int Run(int argc, char** argv) {
     KeepOutputsSafe();
     RemoveTemporariesOnTermination();
     CLI::App program{
@@ -126,7 +141,11 @@ int main(int argc, char** argv) {
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        const int status = program.exit(error);
+        // Its refusals quote the command line.
+        std::ostringstream out, refusal;
+        const int status = program.exit(error, out, refusal);
+        std::cout << PrintableLines(out.str());
+        std::cerr << PrintableLines(refusal.str());
         return status == 0 ? ExitSuccess : ExitUsage;
     }
     if (generationOption->count() > 0)
@@ -157,6 +176,8 @@ int main(int argc, char** argv) {
         doing = "running " + program.get_subcommands().front()->get_name();
         const int status = run.action(session);
         flushDebug();
+        if (status == ExitSuccess)
+            MentionDebugOutput(session.Host(), verbose);
         WarnOfLeftOverAnswers(answerer.get(), answers.file);
         return status;
     } catch (const AnswerError& error) {
@@ -172,4 +193,10 @@ int main(int argc, char** argv) {
         PrintMessage("not enough memory while " + doing);
         return ExitFailure;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return os::CheckedStandardOutput("kubro-host", Run(argc, argv));
 }

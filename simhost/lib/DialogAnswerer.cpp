@@ -1,10 +1,31 @@
 #include "DialogAnswerer.h"
 
+#include <system_error>
+
+#include "Printable.h"
+
 namespace simhost {
 
 void Require(const std::string& refusal) {
     if (!refusal.empty())
         throw AnswerError(refusal);
+}
+
+std::string RefusedChoice(const FileDialogRequest& request, const std::filesystem::path& path) {
+    const std::string refused = "file dialog \"" + request.title + "\": " + Excerpt(path.string());
+    std::error_code error;
+    switch (request.type) {
+    case KH_FILEDIALOG_OPENFILE:
+        return std::filesystem::is_regular_file(path, error) ? "" : refused + " is not a file";
+    case KH_FILEDIALOG_OPENFOLDER:
+        return std::filesystem::is_directory(path, error) ? "" : refused + " is not a folder";
+    default: {
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+        return path.has_filename() && std::filesystem::is_directory(folder, error)
+                   ? ""
+                   : refused + " is not a file name in an existing folder";
+    }
+    }
 }
 
 namespace {

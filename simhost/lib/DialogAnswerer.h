@@ -40,6 +40,10 @@ public:
 // Throws AnswerError with the refusal of a user action, when there is one.
 void Require(const std::string& refusal);
 
+// Why the file dialog cannot give `path`, empty when it can: an open-file dialog takes only an existing
+// file, an open-folder dialog an existing folder, a save dialog a name in an existing folder.
+std::string RefusedChoice(const FileDialogRequest& request, const std::filesystem::path& path);
+
 // The item that Esc closes the dialog with: its "Cancel" button, else its "Close" button, else its
 // first button. Throws AnswerError when it has no button.
 int16_t EscapeButton(const DialogSession& dialog);

@@ -6,31 +6,6 @@
 
 namespace simhost {
 
-namespace {
-
-// A user picks only what the dialog's type lets them pick.
-void CheckChoice(const FileDialogRequest& request, const std::filesystem::path& path) {
-    std::error_code error;
-    switch (request.type) {
-    case KH_FILEDIALOG_OPENFILE:
-        if (!std::filesystem::is_regular_file(path, error))
-            throw AnswerError("file dialog \"" + request.title + "\": " + path.string() + " is not a file");
-        break;
-    case KH_FILEDIALOG_OPENFOLDER:
-        if (!std::filesystem::is_directory(path, error))
-            throw AnswerError("file dialog \"" + request.title + "\": " + path.string() + " is not a folder");
-        break;
-    default: {
-        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-        if (!path.has_filename() || !std::filesystem::is_directory(folder, error))
-            throw AnswerError("file dialog \"" + request.title + "\": " + path.string() +
-                              " is not a file name in an existing folder");
-    }
-    }
-}
-
-} // namespace
-
 KHErr DialogEngine::RunModal(const KHDialogDefinition& definition, KHDialogCallback callback, void* context,
                              int16_t* closingItem) {
     *closingItem = 0;
@@ -78,7 +53,7 @@ KHErr DialogEngine::RunFileDialog(const KHFileDialogRequest& plain, char* path, 
                               "\": give --answers FILE or --accept, or run at a terminal");
         chosen = answerer->AnswerFileDialog(request);
         if (chosen) {
-            CheckChoice(request, *chosen);
+            Require(RefusedChoice(request, *chosen));
             // As a real host's dialog, it hands back an absolute location, resolved when chosen.
             std::error_code error;
             chosen = std::filesystem::absolute(*chosen, error);

@@ -1,7 +1,6 @@
 #include "JsonInput.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "JsonValueBuilder.h"
+#include "Printable.h"
 
 namespace simhost {
 
@@ -171,22 +171,6 @@ ParsedJson ParseJson(std::string_view text, const std::string& source) {
     // The probe found every fault: the text is JSON.
     parsed.value = BuildJsonValue(text, MaxJsonDepth);
     return parsed;
-}
-
-std::string Printable(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            shown += escaped;
-        } else {
-            shown += character;
-        }
-    }
-    return shown;
 }
 
 } // namespace simhost

@@ -13,6 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+// The errors here quote the input: they are printed through Printable.
+#include "Printable.h"
+
 namespace simhost {
 
 // Deeper than any answer or preference is nested, and shallow enough for the recursion of a copy.
@@ -53,8 +56,5 @@ struct ParsedJson {
 // Throws JsonInputError naming `source` and the byte where a text that is not JSON goes wrong; the
 // whole text is JSON, a NUL byte after the value among what is refused.
 ParsedJson ParseJson(std::string_view text, const std::string& source);
-
-// The text as one line that prints whole: control characters, NUL among them, as \u00XX.
-std::string Printable(std::string_view text);
 
 } // namespace simhost

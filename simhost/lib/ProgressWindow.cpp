@@ -34,6 +34,7 @@ void ProgressWindow::SetValue(int32_t value) {
 bool ProgressWindow::PollCancel() {
     ++polls;
     const bool canceled = cancelRequested || (cancelAtPoll > 0 && polls >= cancelAtPoll);
+    cancelAnswered = cancelAnswered || canceled;
     Record({ProgressEvent::Kind::CancelPoll, {}, 0, canceled});
     return canceled;
 }

@@ -37,6 +37,8 @@ public:
     // The user asked to cancel: the next poll and every later one answer yes. Safe to call from a
     // signal handler.
     void RequestCancel() { cancelRequested = true; }
+    // The user asked to cancel, yet no poll answered so: the request came after the last poll.
+    bool CancelUnseen() const { return cancelRequested && !cancelAnswered; }
 
     const std::vector<ProgressEvent>& Events() const { return events; }
     bool IsOpen() const { return open; }
@@ -52,6 +54,7 @@ private:
     bool open = false;
     int polls = 0;
     int cancelAtPoll = 0;
+    bool cancelAnswered = false; // a poll has answered yes
     std::atomic<bool> cancelRequested = false;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "JsonInput.h"
+#include "Printable.h"
 
 namespace simhost {
 
@@ -19,9 +20,17 @@ bool CountsUpTo(const json& value, int64_t maximum) {
     return value.is_number_integer() && value.get<int64_t>() >= 1 && value.get<int64_t>() <= maximum;
 }
 
+const char* const ActionForms = "{\"set\": ITEM, \"value\": V}, {\"click\": ITEM} or {\"close\": ITEM}";
+
+// The value as the script gives it, for a refusal.
+std::string Given(const json& value) {
+    return Excerpt(value.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
 int16_t ItemNumber(const json& value) {
     if (!CountsUpTo(value, INT16_MAX))
-        throw std::invalid_argument("an item number from 1 to 32767");
+        throw std::invalid_argument("an item number from 1 to " + std::to_string(INT16_MAX) + ", not " +
+                                    Given(value));
     return static_cast<int16_t>(value.get<int64_t>());
 }
 
@@ -42,14 +51,17 @@ ScriptAnswers::ScriptAnswers(const json& script, std::string givenSource) : sour
             if (choice.is_string() && !choice.get<std::string>().empty())
                 answer.path = std::filesystem::path(choice.get<std::string>());
             else if (!choice.is_null())
-                Fail(place + "/fileDialog", "a path, or null for a cancel");
+                Fail(place + "/fileDialog", "a path, or null for a cancel, not " + Given(choice));
             continue;
         }
         if (!entry.is_object() || !entry.contains("dialog") || !entry["dialog"].is_number_integer())
             Fail(place,
-                 "an answer is {\"dialog\": NUMBER, \"actions\": [...]} or {\"fileDialog\": PATH or null}");
+                 "an answer is {\"dialog\": NUMBER, \"actions\": [...]} or {\"fileDialog\": PATH or null}, "
+                 "not " +
+                     Given(entry));
         if (!CountsUpTo(entry["dialog"], INT32_MAX))
-            Fail(place + "/dialog", "a dialog number from 1 to 2147483647");
+            Fail(place + "/dialog", "a dialog number from 1 to " + std::to_string(INT32_MAX) + ", not " +
+                                        Given(entry["dialog"]));
         answer.dialog = entry["dialog"].get<int32_t>();
         if (!entry.contains("actions") || !entry["actions"].is_array())
             Fail(place + "/actions", "an array of actions");
@@ -60,8 +72,7 @@ ScriptAnswers::ScriptAnswers(const json& script, std::string givenSource) : sour
             Action action;
             try {
                 if (!step.is_object())
-                    throw std::invalid_argument(
-                        "{\"set\": ITEM, \"value\": V}, {\"click\": ITEM} or {\"close\": ITEM}");
+                    throw std::invalid_argument(ActionForms + std::string(", not ") + Given(step));
                 if (step.contains("set")) {
                     action.kind = Action::Kind::Set;
                     action.item = ItemNumber(step["set"]);
@@ -74,18 +85,19 @@ ScriptAnswers::ScriptAnswers(const json& script, std::string givenSource) : sour
                         action.value = value.get<std::string>();
                     else
                         throw std::invalid_argument(
-                            "\"value\": a number, true or false, or a pop-up entry's text");
+                            "\"value\": a number, true or false, or a pop-up entry's text, " +
+                            (step.contains("value") ? "not " + Given(value) : std::string("none is given")));
                 } else if (step.contains("click")) {
                     action.item = ItemNumber(step["click"]);
                 } else if (step.contains("close")) {
                     action.kind = Action::Kind::Close;
                     action.item = ItemNumber(step["close"]);
                 } else {
-                    throw std::invalid_argument(
-                        "{\"set\": ITEM, \"value\": V}, {\"click\": ITEM} or {\"close\": ITEM}");
+                    throw std::invalid_argument(ActionForms + std::string(", not ") + Given(step));
                 }
                 if (step.contains("ifEnabled") && !step["ifEnabled"].is_boolean())
-                    throw std::invalid_argument("\"ifEnabled\": true or false");
+                    throw std::invalid_argument("\"ifEnabled\": true or false, not " +
+                                                Given(step["ifEnabled"]));
                 action.ifEnabled = step.value("ifEnabled", false);
             } catch (const std::invalid_argument& error) {
                 Fail(actionPlace, error.what());
@@ -168,7 +180,8 @@ void ScriptAnswers::AnswerDialog(DialogSession& dialog) {
                                        ? std::find(item->entries.begin(), item->entries.end(), entry)
                                        : std::vector<std::string>::const_iterator();
                 if (item == nullptr || found == item->entries.end())
-                    Fail(place, "item " + std::to_string(action.item) + " has no entry \"" + entry + "\"");
+                    Fail(place,
+                         "item " + std::to_string(action.item) + " has no entry \"" + Excerpt(entry) + "\"");
                 value = static_cast<double>(found - item->entries.begin() + 1);
             }
             refusal = dialog.Change(action.item, value);

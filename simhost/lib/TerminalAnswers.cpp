@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numeric>
 
+#include "Printable.h"
+
 namespace simhost {
 
 namespace {
@@ -28,6 +30,11 @@ std::optional<int16_t> ItemNumber(const std::string& text) {
     if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > INT16_MAX)
         return std::nullopt;
     return static_cast<int16_t>(value);
+}
+
+std::string NoItemNumber(const char* command, const std::string& given) {
+    return std::string(command) + " takes an item number from 1 to " + std::to_string(INT16_MAX) +
+           ", not \"" + Excerpt(given) + "\"";
 }
 
 std::optional<double> NumberOf(const std::string& text) {
@@ -73,10 +80,19 @@ std::string Shown(const DialogItemState& item) {
     }
 }
 
+// A filter as a user reads it: a MIME text as it is, a type's number by the type's name.
+std::string FilterName(const std::string& filter) {
+    if (filter == std::to_string(KH_FILETYPE_PROGRAM))
+        return "programs";
+    if (!filter.empty() && filter.find_first_not_of("0123456789") == std::string::npos)
+        return "file type " + filter;
+    return filter;
+}
+
 } // namespace
 
 void TerminalAnswers::Draw(const DialogSession& dialog) {
-    out << "\n== dialog " << dialog.Number() << " \"" << dialog.Title() << "\"\n";
+    out << "\n== dialog " << dialog.Number() << " \"" << Printable(dialog.Title()) << "\"\n";
     // Top to bottom and left to right, as the resource places the items.
     std::vector<std::size_t> order(dialog.Items().size());
     std::iota(order.begin(), order.end(), 0);
@@ -89,7 +105,7 @@ void TerminalAnswers::Draw(const DialogSession& dialog) {
         const DialogItemState& item = dialog.Items()[index];
         char head[48];
         std::snprintf(head, sizeof head, "  %3zu  %-13s", index + 1, ItemKindName(item.kind));
-        out << head << Shown(item) << (item.enabled ? "" : "  (disabled)") << "\n";
+        out << head << Printable(Shown(item)) << (item.enabled ? "" : "  (disabled)") << "\n";
     }
 }
 
@@ -99,18 +115,20 @@ std::string TerminalAnswers::Act(DialogSession& dialog, const std::string& line)
         return {};
     }
     if (line.rfind("close ", 0) == 0) {
-        const std::optional<int16_t> item = ItemNumber(Trimmed(line.substr(6)));
-        return item ? dialog.Close(*item) : "close takes an item number";
+        const std::string itemText = Trimmed(line.substr(6));
+        const std::optional<int16_t> item = ItemNumber(itemText);
+        return item ? dialog.Close(*item) : NoItemNumber("close", itemText);
     }
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) {
         const std::optional<int16_t> item = ItemNumber(line);
-        return item ? dialog.Click(*item) : std::string("not a command\n") + Help();
+        return item ? dialog.Click(*item) : "not a command: \"" + Excerpt(line) + "\"\n" + Help();
     }
-    const std::optional<int16_t> item = ItemNumber(Trimmed(line.substr(0, equals)));
+    const std::string itemText = Trimmed(line.substr(0, equals));
+    const std::optional<int16_t> item = ItemNumber(itemText);
     const std::string valueText = Trimmed(line.substr(equals + 1));
     if (!item)
-        return "N=VALUE takes an item number";
+        return NoItemNumber("N=VALUE", itemText);
     if (const std::optional<double> value = NumberOf(valueText))
         return dialog.Change(*item, *value);
     const DialogItemState* state = dialog.Item(*item);
@@ -119,7 +137,7 @@ std::string TerminalAnswers::Act(DialogSession& dialog, const std::string& line)
         if (entry != state->entries.end())
             return dialog.Change(*item, static_cast<double>(entry - state->entries.begin() + 1));
     }
-    return "item " + std::to_string(*item) + " takes no value \"" + valueText + "\"";
+    return "item " + std::to_string(*item) + " takes no value \"" + Excerpt(valueText) + "\"";
 }
 
 TerminalAnswers::Input TerminalAnswers::ReadLine(std::string& line) {
@@ -153,7 +171,7 @@ void TerminalAnswers::AnswerDialog(DialogSession& dialog) {
             continue;
         const std::string refusal = Act(dialog, line);
         if (!refusal.empty())
-            out << "refused: " << refusal << "\n";
+            out << "refused: " << PrintableLines(refusal) << "\n";
         else if (dialog.IsOpen() && line != "show")
             Draw(dialog);
     }
@@ -162,21 +180,28 @@ void TerminalAnswers::AnswerDialog(DialogSession& dialog) {
 
 std::optional<std::filesystem::path> TerminalAnswers::AnswerFileDialog(const FileDialogRequest& request) {
     static const char* const types[] = {"open a file", "save a file", "choose a folder"};
-    out << "\n== file dialog \"" << request.title << "\" ("
+    out << "\n== file dialog \"" << Printable(request.title) << "\" ("
         << (request.type >= 0 && request.type <= 2 ? types[request.type] : "?") << ")";
     for (const std::string& filter : request.filters)
-        out << " [" << filter << "]";
-    out << "\npath (empty to cancel)> " << std::flush;
-    std::string line;
-    const Input input = ReadLine(line);
-    if (input == Input::Ended)
-        throw AnswerError("the input ended while file dialog \"" + request.title + "\" was open");
-    if (input == Input::Interrupted)
-        return std::nullopt;
-    line = Trimmed(line);
-    if (line.empty())
-        return std::nullopt;
-    return std::filesystem::path(line);
+        out << " [" << Printable(FilterName(filter)) << "]";
+    out << "\n";
+    // As a host's dialog, it takes only what it can give and asks again.
+    for (;;) {
+        out << "path (empty to cancel)> " << std::flush;
+        std::string line;
+        const Input input = ReadLine(line);
+        if (input == Input::Ended)
+            throw AnswerError("the input ended while file dialog \"" + request.title + "\" was open");
+        if (input == Input::Interrupted)
+            return std::nullopt;
+        line = Trimmed(line);
+        if (line.empty())
+            return std::nullopt;
+        const std::string refusal = RefusedChoice(request, line);
+        if (refusal.empty())
+            return std::filesystem::path(line);
+        out << "refused: " << Printable(refusal) << "\n";
+    }
 }
 
 } // namespace simhost

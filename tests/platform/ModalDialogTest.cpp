@@ -224,6 +224,40 @@ TEST_F(ModalDialogTest, AtTheTerminalTheDialogIsDrawnAndTypedActionsAreApplied) 
     EXPECT_TRUE(Host().Dialogs().FirstRefusal().empty());
 }
 
+// As a host's file dialog, the terminal's refuses a path that the dialog cannot give and asks again;
+// its title names the filters.
+TEST_F(ModalDialogTest, AtTheTerminalAFileDialogAsksAgainForAPathItCannotGive) {
+    const std::string file = (Folder() / "chosen.bin").string();
+    std::ofstream(file) << "x";
+    const struct {
+        std::string typed;
+        bool confirmed;
+    } cases[] = {
+        {"/nonexistent/file\n" + Folder().string() + "\n" + file + "\n", true},
+        {"/nonexistent/file\n\n", false}, // an empty line still cancels
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.typed);
+        std::istringstream typed(testCase.typed);
+        std::ostringstream shown;
+        simhost::TerminalAnswers terminal(typed, shown);
+        Host().Dialogs().SetAnswerer(&terminal);
+        DG::FileDialog dialog(DG::FileDialog::OpenFile);
+        dialog.AddFilter(FTM::ExecutableType);
+        dialog.AddFilter(FTM::JpegType);
+        EXPECT_EQ(dialog.Invoke(), testCase.confirmed);
+        if (testCase.confirmed) {
+            EXPECT_EQ(dialog.GetSelectedFile(0).ToNativePath().string(), file);
+        }
+        EXPECT_TRUE(Host().Dialogs().FirstRefusal().empty()) << Host().Dialogs().FirstRefusal();
+        for (const std::string& expected :
+             {std::string("== file dialog \"\" (open a file) [programs] [image/jpeg]\n"),
+              std::string(
+                  "refused: file dialog \"\": /nonexistent/file is not a file\npath (empty to cancel)> ")})
+            EXPECT_NE(shown.str().find(expected), std::string::npos) << expected << "\n" << shown.str();
+    }
+}
+
 TEST(ScriptAnswersTest, AScriptOutOfTheFormatIsRefusedAtItsPlace) {
     const struct {
         const char* script;

@@ -22,10 +22,11 @@ using testsupport::ProgramResult;
 class KubroHostTest : public ::testing::Test {
 protected:
     // With the test's own preference file unless the arguments name one.
-    ProgramResult Host(std::vector<std::string> arguments) {
+    ProgramResult Host(std::vector<std::string> arguments,
+                       const std::string& program = testsupport::BuiltProgram("simhost/kubro-host")) {
         if (std::find(arguments.begin(), arguments.end(), "--prefs") == arguments.end())
             arguments.insert(arguments.begin(), {"--prefs", Path("prefs.json")});
-        arguments.insert(arguments.begin(), testsupport::BuiltProgram("simhost/kubro-host"));
+        arguments.insert(arguments.begin(), program);
         return testsupport::RunProgram(arguments);
     }
 
@@ -137,6 +138,7 @@ TEST_F(KubroHostTest, EveryBadInputIsRefusedWithAMessageAndItsStatus) {
         std::string answers; // the script that ANSWERS names
         int status;
         std::string line;
+        bool elsewhere = false; // a copy of kubro-host in a build folder (BUILD) without deliverables
     } cases[] = {
         {"depth",
          {"--answers", "ANSWERS", "save-as", "OUT"},
@@ -220,6 +222,31 @@ TEST_F(KubroHostTest, EveryBadInputIsRefusedWithAMessageAndItsStatus) {
          "kubro-host: debug: the preference file /proc/kubro.json cannot be written: its lock file "
          "/proc/kubro.json.lock cannot be taken: No such file or directory\n"
          "kubro-host: settings failed: APIERR_GENERAL"},
+        {"not built",
+         {"--generation", "21", "describe"},
+         "",
+         1,
+         "kubro-host: cannot load the add-on: BUILD/src/KUBRO_export_ac21_x64.so is not built; build it "
+         "with: "
+         "cmake --build BUILD --target KUBRO_export_ac21_x64\n",
+         true},
+        {"the value refused",
+         {"--answers", "ANSWERS", "settings"},
+         R"({"answers": [{"dialog": 32505, "actions": [{"click": 40000}]}]})",
+         64,
+         "answers.json: /answers/0/actions/0: an item number from 1 to 32767, not 40000\n"},
+        {"a long value refused",
+         {"--answers", "ANSWERS", "settings"},
+         R"({"answers": [{"dialog": 32505, "actions": [{"set": 6, "value": ")" + std::string(5000000, 'x') +
+             R"("}]}]})",
+         64,
+         "answers.json: /answers/0/actions/0: item 6 has no entry \"" + std::string(60, 'x') +
+             "... (5000000 bytes)\"\n"},
+        {"debug output after a success",
+         {"--prefs", "ANSWERS", "--accept", "settings"},
+         R"({"domain 0": {"Kubro": {"Export Unit": 9}}})",
+         0,
+         "kubro-host: the add-on wrote debug output; -v shows it\n"},
         {"answers left",
          {"--answers", "ANSWERS", "settings"},
          R"({"answers": [{"dialog": 32505, "actions": [{"click": 1}]}, {"fileDialog": null}]})",
@@ -228,13 +255,18 @@ TEST_F(KubroHostTest, EveryBadInputIsRefusedWithAMessageAndItsStatus) {
     };
     const std::string fifo = Path("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(folder.Path() / "build" / "simhost");
+    const std::filesystem::path build = std::filesystem::canonical(folder.Path() / "build");
+    const std::string elsewhere = (build / "simhost" / "kubro-host").string();
+    std::filesystem::copy_file(testsupport::BuiltProgram("simhost/kubro-host"), elsewhere);
     for (const auto& testCase : cases) {
         const std::string answers = WriteAnswers(testCase.answers);
         const auto placed = [&](std::string text) {
             for (const auto& [name, value] : {std::pair<std::string, std::string>{"ANSWERS", answers},
                                               {"OUT", Path("out.kubro")},
                                               {"DIR", folder.Path().string()},
-                                              {"FIFO", fifo}})
+                                              {"FIFO", fifo},
+                                              {"BUILD", build.string()}})
                 for (std::size_t at = 0; (at = text.find(name, at)) != std::string::npos; at += value.size())
                     text.replace(at, name.size(), value);
             return text;
@@ -243,7 +275,7 @@ TEST_F(KubroHostTest, EveryBadInputIsRefusedWithAMessageAndItsStatus) {
         for (const std::string& argument : testCase.arguments)
             arguments.push_back(placed(argument));
         SCOPED_TRACE(std::string(testCase.what) + ": " + arguments.back());
-        const ProgramResult run = Host(arguments);
+        const ProgramResult run = testCase.elsewhere ? Host(arguments, elsewhere) : Host(arguments);
         EXPECT_EQ(run.exitStatus, testCase.status) << run.output;
         EXPECT_NE(run.output.find(placed(testCase.line)), std::string::npos) << run.output;
         EXPECT_FALSE(std::filesystem::exists(Path("out.kubro"))) << run.output;
@@ -324,7 +356,8 @@ TEST_F(KubroHostTest, AClosedPipeEndsNoExport) {
     }
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    // The stream is written; the "wrote" line that no reader took makes the status a failure.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
     EXPECT_FALSE(Stream("piped.kubro").empty());
 }
 

@@ -30,4 +30,16 @@ TEST(ProgressWindowTest, ValuesInARowAreOneEventWithTheLastValueAndTheirCount) {
     EXPECT_EQ(observed.back(), 1001);
 }
 
+// A Ctrl-C that no poll answered came after the last one: the work ran to its end.
+TEST(ProgressWindowTest, ACancelThatNoPollAnsweredIsUnseen) {
+    simhost::ProgressWindow before, after;
+    before.PollCancel();
+    before.RequestCancel();
+    EXPECT_TRUE(before.CancelUnseen());
+    after.RequestCancel();
+    EXPECT_TRUE(after.PollCancel());
+    EXPECT_FALSE(after.CancelUnseen());
+    EXPECT_FALSE(simhost::ProgressWindow().CancelUnseen());
+}
+
 } // namespace

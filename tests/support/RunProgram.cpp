@@ -12,19 +12,16 @@ extern char** environ;
 
 namespace testsupport {
 
-ProgramResult RunProgram(const std::vector<std::string>& arguments) {
-    TemporaryFolder folder;
-    const std::string outputFile = (folder.Path() / "output").string();
+namespace {
+
+// Starts the program with `actions` for its descriptors and every signal at its default action, as a
+// shell would, and waits for it.
+ProgramResult SpawnAndWait(const std::vector<std::string>& arguments,
+                           const posix_spawn_file_actions_t& actions) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t every;
@@ -43,8 +40,39 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments) {
             result.endingSignal = WTERMSIG(status);
     }
     posix_spawnattr_destroy(&attributes);
+    return result;
+}
+
+} // namespace
+
+ProgramResult RunProgram(const std::vector<std::string>& arguments) {
+    TemporaryFolder folder;
+    const std::string outputFile = (folder.Path() / "output").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    ProgramResult result = SpawnAndWait(arguments, actions);
     posix_spawn_file_actions_destroy(&actions);
     result.output = ReadText(outputFile);
+    return result;
+}
+
+ProgramResult RunProgramWithOutput(const std::vector<std::string>& arguments, const std::string& output) {
+    TemporaryFolder folder;
+    const std::string errorFile = (folder.Path() / "errors").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output.empty())
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    ProgramResult result = SpawnAndWait(arguments, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    result.output = ReadText(errorFile);
     return result;
 }
 

@@ -15,6 +15,10 @@ struct ProgramResult {
 // The program starts with every signal's default action, as a shell would start it.
 ProgramResult RunProgram(const std::vector<std::string>& arguments);
 
+// Runs it with its standard output on the file `output`, or closed when `output` is empty: the output
+// that the result gives is its standard error alone.
+ProgramResult RunProgramWithOutput(const std::vector<std::string>& arguments, const std::string& output);
+
 // A program built into the build folder, for example "tools/kubro-dump".
 std::string BuiltProgram(const std::string& relativePath);
 

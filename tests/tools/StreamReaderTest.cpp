@@ -16,12 +16,12 @@ using testsupport::WriterFixture;
 class StreamReaderTest : public WriterFixture {
 protected:
     // A stream of the sections that are always there, with one CLASS record, as the writer writes them.
-    std::vector<unsigned char> WriteMinimalStream() {
+    std::vector<unsigned char> WriteMinimalStream(double corner = 1.0) {
         {
             auto writer = OpenWriter();
             writer->WriteHeader("Tower", "Tower.pln");
             writer->WritePoint(0.0, 0.0, 0.0);
-            writer->WritePoint(1.0, 1.0, 1.0);
+            writer->WritePoint(corner, corner, corner);
             writer->WriteClass(0, "Unknown");
             ExportStatistics statistics;
             statistics.Class = 1;
@@ -113,7 +113,19 @@ TEST_F(StreamReaderTest, DumpProgramRefusesWhatIsNoStreamFile) {
     const std::string dump = testsupport::BuiltProgram("tools/kubro-dump");
     const std::string fifo = (Folder() / "fifo.kubro").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A stream cut short where its last 60 bytes, read as the trailer, begin with the upper half of
+    // the real -1.0, a negative count.
+    const auto whole = WriteMinimalStream(-1.0);
+    std::size_t negativeAt = whole.size() - 61;
+    while (negativeAt > 0 && whole[negativeAt + 3] < 0x80)
+        --negativeAt;
+    const std::string cut = (Folder() / "cut.kubro").string();
+    testsupport::WriteText(cut,
+                           std::string(whole.begin(), whole.begin() + static_cast<long>(negativeAt + 60)));
     const std::pair<std::string, std::string> cases[] = {
+        {cut,
+         "offset " + std::to_string(negativeAt) +
+             ": the stream is cut short or its trailer is damaged: the trailer's count Sh is -1074790400"},
         {Folder().string(), "a folder"},
         {"/dev/zero", "a device"},
         {fifo, "a FIFO"}, // a FIFO without a writer would block an open for ever

@@ -8,6 +8,7 @@
 #include "EmbeddedFileExtraction.h"
 #include "MappedStream.h"
 #include "PrintableText.h"
+#include "StandardStreams.h"
 #include "StreamReader.h"
 
 namespace {
@@ -96,6 +97,7 @@ int Run(const std::string& file, const std::string& shown, Mode mode, bool summa
 } // namespace
 
 int main(int argc, char** argv) {
+    os::HoldClosedStandardStreams();
     CLI::App app{"Reads a Kubro export stream, checks every record and prints it."};
     std::string file;
     bool summary = false;
@@ -107,18 +109,19 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : 64;
+        return os::CheckedStandardOutput("kubro-dump", app.exit(error) == 0 ? 0 : 64);
     }
     const Mode mode = !extractFolder.empty() ? Mode::Extract : summary ? Mode::Summary : Mode::Json;
     const std::string shownFile = streamreader::PrintableText(file);
     // Past a file size limit a write fails and is reported, instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    int status = 1;
     try {
         std::ios::sync_with_stdio(false);
-        return Run(file, shownFile, mode, summary, extractFolder) == 0 && std::cout.flush() ? 0 : 1;
+        status = Run(file, shownFile, mode, summary, extractFolder);
     } catch (const std::exception& error) {
         std::cout.flush();
         std::cerr << "kubro-dump: " << shownFile << ": " << streamreader::PrintableText(error.what()) << "\n";
-        return 1;
     }
+    return os::CheckedStandardOutput("kubro-dump", status);
 }

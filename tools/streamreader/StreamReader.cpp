@@ -18,9 +18,11 @@ nlohmann::json ReadTrailer(std::span<const unsigned char> bytes, StreamState& st
     for (std::size_t i = 0; i < CounterCount; ++i) {
         const Counter counter = static_cast<Counter>(i);
         const int32_t count = trailer.Long("trailer count");
+        // No writer writes a negative count: these bytes are no trailer.
         if (count < 0)
-            throw StreamError(start + 4 * i, std::string("trailer count ") + CounterName(counter) +
-                                                 " is negative: " + std::to_string(count));
+            throw StreamError(start + 4 * i, std::string("the stream is cut short or its trailer is damaged: "
+                                                         "the trailer's count ") +
+                                                 CounterName(counter) + " is " + std::to_string(count));
         state.counts[i] = count;
         counts[CounterName(counter)] = count;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogFunctions.h"
 #include "GS/Types.h"
 
 namespace FTM {
@@ -23,7 +24,7 @@ constexpr TypeID TargaType = 5;
 constexpr TypeID PhotoshopType = 6;
 constexpr TypeID RadianceType = 7;
 // Programs: on this platform, files that may be executed, whatever their names.
-constexpr TypeID ExecutableType = 8;
+constexpr TypeID ExecutableType = KH_FILETYPE_PROGRAM;
 
 // The host's type of program files; UnknownType on a host that has none.
 extern TypeID EXEFileType;
