@@ -1,5 +1,4 @@
 // kubro-export-bench writes its target as a whole or not at all, and never deletes what it did not make.
-#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -22,13 +21,7 @@ protected:
             GTEST_SKIP() << "the benchmarks are not built in this build";
     }
 
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Names() const { return testsupport::NamesIn(folder.Path()); }
 
     std::string bench;
     testsupport::TemporaryFolder folder;

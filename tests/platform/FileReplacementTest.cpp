@@ -1,6 +1,5 @@
 // A written file replaces its location whole, on both of its roads: an unnamed temporary file
 // (O_TMPFILE), and a named one beside the target where the file system has no unnamed files.
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -24,14 +23,6 @@ protected:
     static std::string Text(const std::filesystem::path& file) {
         const auto bytes = testsupport::ReadBytes(file);
         return {bytes.begin(), bytes.end()};
-    }
-
-    static std::vector<std::string> Names(const std::filesystem::path& folder) {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
     }
 
     // Writes `text` into `target` through one file and commits it.
@@ -73,7 +64,7 @@ TEST_F(FileReplacementTest, EveryNameThatTheFileSystemTakesIsWrittenAndReplaced)
                 std::string failure;
                 EXPECT_EQ(Write(folder / name, text, &failure), NoError) << failure;
                 EXPECT_EQ(Text(folder / name), text);
-                EXPECT_EQ(Names(folder), std::vector<std::string>{name});
+                EXPECT_EQ(testsupport::NamesIn(folder), std::vector<std::string>{name});
             }
             std::filesystem::remove(folder / name);
         }
@@ -116,7 +107,7 @@ TEST_F(FileReplacementTest, AFailedCloseKeepsTheOldFileAndIsReported) {
             }
             EXPECT_EQ(failure, target.string() + ": cannot be closed: " + std::strerror(error));
             EXPECT_EQ(Text(target), "old");
-            EXPECT_EQ(Names(Folder()), std::vector<std::string>{"out.kubro"});
+            EXPECT_EQ(testsupport::NamesIn(Folder()), std::vector<std::string>{"out.kubro"});
         }
     }
 }
@@ -133,7 +124,7 @@ TEST_F(FileReplacementTest, ATemporaryFileThatCannotBeRemovedIsNamedInTheFailure
             EXPECT_EQ(Write(target, "new", &failure), IO::CloseFailed);
         }
         EXPECT_EQ(Text(target), "old");
-        const std::vector<std::string> names = Names(Folder());
+        const std::vector<std::string> names = testsupport::NamesIn(Folder());
         ASSERT_EQ(names.size(), 2u);
         const std::string left = (Folder() / names[0]).string(); // the temporary's name starts with a dot
         EXPECT_EQ(failure, target.string() + ": cannot be closed: Input/output error; the temporary file " +
@@ -160,12 +151,12 @@ TEST_F(FileReplacementTest, TheHostHoldsANamedTemporaryFileUntilItIsPutInPlaceOr
             }
         }
         EXPECT_TRUE(held.empty()) << commit;
-        EXPECT_EQ(Names(Folder()), std::vector<std::string>{"out.kubro"}); // the committed one
+        EXPECT_EQ(testsupport::NamesIn(Folder()), std::vector<std::string>{"out.kubro"}); // the committed one
     }
     IO::File file(IO::Location(Folder() / "next.kubro"), IO::File::Create);
     ASSERT_EQ(file.Open(IO::File::WriteEmptyMode), NoError);
     simhost::RemoveRememberedTemporaries(); // as a signal's handler does
-    EXPECT_EQ(Names(Folder()), std::vector<std::string>{"out.kubro"});
+    EXPECT_EQ(testsupport::NamesIn(Folder()), std::vector<std::string>{"out.kubro"});
 }
 
 } // namespace

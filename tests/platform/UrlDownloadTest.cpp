@@ -34,13 +34,6 @@ int ClosedPort() {
     return ntohs(address.sin_port);
 }
 
-std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 TEST(UrlDownloadTest, OnlyAWholeVerifiedHttpsBodyWithinTheLimitReplacesTheTarget) {
     testsupport::LoopbackWebServer server;
     testsupport::SilentServer silent;
@@ -98,7 +91,7 @@ TEST(UrlDownloadTest, OnlyAWholeVerifiedHttpsBodyWithinTheLimitReplacesTheTarget
         testsupport::WriteText(target, "old");
         EXPECT_EQ(os::DownloadToFile({c.address, target, c.authorities, c.limits}), c.result) << c.address;
         EXPECT_EQ(testsupport::ReadText(target), c.content) << c.address;
-        EXPECT_EQ(FilesIn(folder.Path()), std::vector<std::string>{"version.ini"}) << c.address;
+        EXPECT_EQ(testsupport::NamesIn(folder.Path()), std::vector<std::string>{"version.ini"}) << c.address;
     }
 }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <atomic>
 #include <barrier>
 #include <chrono>
@@ -29,14 +28,6 @@ class PreferenceStoreTest : public ::testing::Test {
 protected:
     PreferenceStore Open() {
         return PreferenceStore(file, faults, [this](const std::string& text) { warnings.push_back(text); });
-    }
-    // The names in a folder, sorted: what a write left there.
-    static std::vector<std::string> Names(const std::filesystem::path& in) {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(in))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
     }
     static mode_t Mode(const std::filesystem::path& of) {
         struct stat status {};
@@ -89,14 +80,15 @@ TEST_F(PreferenceStoreTest, TheTemporaryIsOneThatAFatalSignalRemoves) {
     const std::string before = ReadText(file);
     std::vector<std::string> during;
     faults.Run("preferences.rename", [&] {
-        during = Names(folder.Path());
+        during = testsupport::NamesIn(folder.Path());
         simhost::RemoveRememberedTemporaries(); // what the handlers of the fatal signals do
     });
     PreferenceStore store = Open();
     EXPECT_FALSE(store.Write(0, "Kubro", "Export Unit", 5));
     ASSERT_EQ(during.size(), 3u);
     EXPECT_TRUE(during[0].starts_with(".preferences.json.") && during[0].ends_with(".tmp")) << during[0];
-    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"preferences.json", "preferences.json.lock"}));
+    EXPECT_EQ(testsupport::NamesIn(folder.Path()),
+              (std::vector<std::string>{"preferences.json", "preferences.json.lock"}));
     EXPECT_EQ(ReadText(file), before);
 }
 
@@ -120,7 +112,7 @@ TEST_F(PreferenceStoreTest, EveryNameThatTheFileSystemTakesIsWrittenAndReplaced)
         PreferenceStore store = Open();
         ASSERT_TRUE(store.Write(0, "Kubro", "Export Unit", 2)) << store.Failure();
         EXPECT_EQ(Open().Read(0, "Kubro", "Export Unit"), nlohmann::json(2));
-        EXPECT_EQ(Names(folder.Path()).size(), 2u); // the file and its lock, no temporary
+        EXPECT_EQ(testsupport::NamesIn(folder.Path()).size(), 2u); // the file and its lock, no temporary
     }
 }
 
@@ -272,7 +264,7 @@ TEST_F(PreferenceStoreTest, ALinkIsWrittenThroughAndStays) {
         EXPECT_EQ(target.Read(0, "Kubro", "Export Unit"), nlohmann::json(4));
         EXPECT_EQ(target.Read(0, "Kubro", "Export Lights"),
                   testCase.targetThere ? std::optional(nlohmann::json(true)) : std::nullopt);
-        EXPECT_EQ(Names(elsewhere.parent_path()),
+        EXPECT_EQ(testsupport::NamesIn(elsewhere.parent_path()),
                   (std::vector<std::string>{"settings.json", "settings.json.lock"}));
         file = folder.Path() / "preferences.json";
     }

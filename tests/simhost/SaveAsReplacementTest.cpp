@@ -1,7 +1,6 @@
 // kubro-host's save-as replaces its target whole or not at all, however the write ends: a long name,
 // a signal, a file size limit, a close that fails; on both of the file's roads (an unnamed temporary
 // file, and a named one where the file system has none).
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -38,13 +37,7 @@ protected:
         return testsupport::RunProgram(arguments);
     }
 
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Out()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Names() const { return testsupport::NamesIn(Out()); }
 
     std::filesystem::path OldTarget() const {
         const std::filesystem::path target = Out() / "sample.kubro";

@@ -23,5 +23,7 @@ private:
 std::vector<unsigned char> ReadBytes(const std::filesystem::path& file);
 void WriteText(const std::filesystem::path& file, const std::string& text);
 std::string ReadText(const std::filesystem::path& file);
+// The names in a folder, sorted: what a write left there.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
 } // namespace testsupport
