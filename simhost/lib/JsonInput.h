@@ -13,9 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-// The errors here quote the input: they are printed through Printable.
-#include "Printable.h"
-
 namespace simhost {
 
 // Deeper than any answer or preference is nested, and shallow enough for the recursion of a copy.
