@@ -14,18 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace {
-
-// The value of a line "NAME:\tVALUE" of /proc/self/status.
-std::string StatusValue(const std::string& name) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(name + ":"))
-            return line.substr(line.find_first_not_of(" \t", name.size() + 1));
-    return "unknown";
-}
-
-} // namespace
+#include "ProcessStatus.h"
 
 int main(int argumentCount, char** arguments) {
     const char* records = std::getenv("KUBRO_C4D_RECORDS");
@@ -36,7 +25,8 @@ int main(int argumentCount, char** arguments) {
         {
             std::ofstream out(partial);
             out << ::getpid() << '\n' << ::getsid(0) << '\n';
-            out << StatusValue("SigBlk") << '\n' << StatusValue("SigIgn") << '\n';
+            out << testsupport::ProcessStatus("self", "SigBlk") << '\n'
+                << testsupport::ProcessStatus("self", "SigIgn") << '\n';
             for (int index = 1; index < argumentCount; ++index)
                 out << arguments[index] << '\n';
         }
